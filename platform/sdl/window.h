@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/machine/device.h"
+
+namespace ombrila {
+
+class Engine;
+
+/// The game's window, in the shape of the device's screen, and the loop that runs a game in it.
+class Window {
+public:
+    /// Throws std::runtime_error, with one line for the player, when there is no display. Tells the
+    /// device the name of its graphics.
+    Window(Device& device, const std::filesystem::path& resourceFolder);
+    ~Window();
+
+    /// Runs frames until the game asks to quit, the window is closed, or SIGINT or SIGTERM comes,
+    /// and then quits the engine.
+    void run(Engine& engine);
+
+private:
+    class Loop;
+    struct Parts;
+
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace ombrila
