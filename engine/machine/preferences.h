@@ -13,7 +13,7 @@ class Preferences {
 public:
     static constexpr const char* kFileName = "preferences.json";
 
-    /// A damaged file is reported and set aside, and the store starts empty.
+    /// A damaged file is reported and set aside; what could be read of it is kept.
     explicit Preferences(std::filesystem::path file);
 
     /// A key that is missing, or holds another type, gives the fallback.

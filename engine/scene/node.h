@@ -60,7 +60,7 @@ public:
     void setParentKeepingPlace(Node& parent);
     int siblingIndex() const;
     void setSiblingIndex(int index);
-    void bringToFront() { setSiblingIndex(parent_->childCount() - 1); }
+    void bringToFront() { setSiblingIndex(parent_ ? parent_->childCount() - 1 : 0); }
     void sendToBack() { setSiblingIndex(0); }
 
     // Life.
@@ -177,8 +177,7 @@ private:
 
     void followParent();
     void inheritActivity();
-    template <class Visit>
-    void visitComponents(bool onlyThroughActive, const Visit& visit);
+    void collectComponents(std::vector<Component*>& found, bool onlyThroughActive) const;
     void expireAll();
 
     Scene& scene_;

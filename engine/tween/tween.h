@@ -84,6 +84,7 @@ private:
     bool beginNextPass();
     void complete(bool withCallbacks);
     void stop();
+    bool isWobbling(Wobble kind);
 
     Handle<Node> owner_;
     std::optional<std::string> name_;
