@@ -30,6 +30,7 @@ float eased(Ease ease, float time) {
     switch (ease) {
         case Ease::Linear: return time;
         case Ease::OutQuad: return 1 - left * left;
+        case Ease::InOutQuad: return time < 0.5f ? 2 * time * time : 1 - 2 * left * left;
         case Ease::InCubic: return time * time * time;
         case Ease::OutCubic: return 1 - left * left * left;
         case Ease::InOutCubic: return time < 0.5f ? 4 * time * time * time : 1 - 4 * left * left * left;

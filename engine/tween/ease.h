@@ -5,6 +5,7 @@ namespace ombrila {
 enum class Ease {
     Linear,
     OutQuad,
+    InOutQuad,
     InCubic,
     OutCubic,
     InOutCubic,
