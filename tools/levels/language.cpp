@@ -1,0 +1,58 @@
+#include "tools/levels/language.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace ombrila::levels {
+
+Text Language::compareForm(Text word) const {
+    for (char32_t& letter : word) {
+        if (const auto at = accented.find(letter); at != Text::npos) letter = unaccented[at];
+    }
+    return word;
+}
+
+bool Language::hasLetters(TextView word) const {
+    return std::ranges::all_of(word, [this](char32_t letter) {
+        return (letter >= U'a' && letter <= U'z') || accented.find(letter) != Text::npos ||
+               ownLetters.find(letter) != Text::npos;
+    });
+}
+
+bool Language::isPlayable(TextView word) const {
+    return word.size() >= kShortestWord && word.size() <= kLongestWord && hasLetters(word);
+}
+
+const Language& languageNamed(std::string_view name) {
+    static const Language languages[] = {
+        {.name = "english",
+         .resourceName = "ENGLISH",
+         .locale = "en_US",
+         .endings = {U"e",  U"s",  U"es",  U"ed",   U"er",   U"ers", U"or",  U"ing", U"y",   U"ies", U"ly",
+                     U"al", U"en", U"ful", U"ness", U"ment", U"ion", U"ist", U"ic",  U"ive", U"able"}},
+        // The game also folds æ, to a lone "a". No player would guess that, so such words are left out.
+        {.name = "french",
+         .resourceName = "FRENCH",
+         .locale = "fr_FR",
+         .accented = U"àèùéâêîôûëïüÿ",
+         .unaccented = U"aeueaeioueiuy",
+         .ownLetters = U"çœ",
+         .endings = {U"e", U"s", U"es", U"ee", U"ees", U"er", U"ir", U"re", U"ent", U"ant", U"eur", U"euse",
+                     U"eux", U"age", U"ement", U"ier", U"ion", U"iste"}},
+        {.name = "spanish",
+         .resourceName = "SPAIN",
+         .locale = "es_ES",
+         .accented = U"áéíóúü",
+         .unaccented = U"aeiouu",
+         .ownLetters = U"ñ",
+         .endings = {U"a",   U"e",   U"o",   U"as",  U"es",   U"os",  U"ar",  U"er",  U"ir",  U"an",  U"en",
+                     U"ado", U"ada", U"ido", U"ida", U"ador", U"ero", U"era", U"oso", U"osa", U"ista"}},
+    };
+    for (const Language& language : languages) {
+        if (language.name == name) return language;
+    }
+    throw std::runtime_error(fmt::format("no such language: {} (english, french or spanish)", name));
+}
+
+}  // namespace ombrila::levels

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <set>
+#include <vector>
+
+#include "tools/levels/text.h"
+
+namespace ombrila::levels {
+
+struct Entry {
+    Text word;
+    Text definition;
+    std::string origin;  ///< file and line, for error messages
+};
+
+/// The hand-written words of one language.
+struct Lexicon {
+    std::vector<Entry>
+        entries;             ///< the words that grids are made of; the index is the rank, most familiar first
+    std::set<Text> blocked;  ///< never in a level, not even as a bonus word
+    std::set<Text> accepted;  ///< real words that the spelling dictionary lacks
+};
+
+/// Reads lines of a word, a tab and a definition. Blank lines and lines that start with # are skipped.
+/// Throws std::runtime_error, with the file's name and the line, at a line of any other shape.
+std::vector<Entry> readEntries(std::istream& lines, const std::string& fileName);
+
+/// Reads a folder's *.tsv in the order of their names, its blocked*.txt and its accepted*.txt.
+Lexicon loadLexicon(const std::filesystem::path& folder);
+
+}  // namespace ombrila::levels
