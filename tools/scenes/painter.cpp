@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "tools/scenes/canvas.h"
 #include "tools/scenes/markup.h"
 #include "tools/scenes/palette.h"
 #include "tools/scenes/shapes.h"
@@ -27,8 +28,9 @@ public:
 
     std::string document() const {
         return fmt::format(
-            R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-linejoin="round"><defs>{}</defs>{}</svg>)",
-            palette_.gradients(), svg_);
+            R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-linejoin="round"><defs>{}</defs>)"
+            R"~(<g transform="translate({} 0)">{}</g></svg>)~",
+            palette_.gradients(), kSceneReach, svg_);
     }
 
 private:

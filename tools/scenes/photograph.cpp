@@ -37,9 +37,9 @@ Surface render(const std::string& svg, const Framing& framing) {
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context{cairo_create(surface.get()),
                                                                      cairo_destroy};
     const double zoom = framing.height / framing.sceneHeight;
-    cairo_translate(context.get(), framing.width / 2.0, -framing.sceneTop * zoom);
+    cairo_translate(context.get(), framing.width / 2.0 - kSceneReach * zoom, -framing.sceneTop * zoom);
     cairo_scale(context.get(), zoom, zoom);
-    const RsvgRectangle viewport{0, 0, kSceneReach, kSceneHeight};
+    const RsvgRectangle viewport{0, 0, 2 * kSceneReach, kSceneHeight};
     if (!rsvg_handle_render_document(drawing.get(), context.get(), &viewport, &error)) fail(error);
     cairo_surface_flush(surface.get());
     return surface;
