@@ -5,22 +5,13 @@
 
 #include "engine/base/color.h"
 #include "engine/draw/draw_list.h"
+#include "engine/draw/patch.h"
 #include "engine/draw/picture.h"
 
 namespace ombrila {
 
 class Atlas;
 class GlyphCache;
-
-/// A rectangle of a texture. `uv.min` is what a picture shows at its lower left corner.
-struct Patch {
-    /// None for an empty picture, with which nothing is drawn.
-    const std::shared_ptr<Texture>* texture = nullptr;
-    Rect uv;
-
-    /// The place in the texture of a point given in shares of the patch.
-    Vec2 at(Vec2 share) const { return uv.min + uv.size() * share; }
-};
 
 /// A corner of a triangle, in the painter's space.
 struct MeshPoint {
@@ -58,7 +49,9 @@ public:
     /// The length on the screen of one unit, along the axis that is stretched more.
     float pixelsPerUnit() const;
     /// Whether any of the area can be on the screen.
-    bool shows(const Rect& area) const;
+    bool shows(const Rect& area) const { return !clipTo(area).isEmpty(); }
+    /// The pixels of the clip rectangle that lie in the upright box round the area.
+    PixelRect clipTo(const Rect& area) const;
 
     /// Goes on in the canvas's space, for what a node leaves behind when it moves.
     void useCanvasSpace() { place_.toPixels = frame_.canvasToPixels; }
@@ -67,18 +60,17 @@ public:
 
     /// Valid while the picture is held.
     Patch patchOf(const Picture& picture) const;
+    /// For shapes of a plain colour.
+    Patch plainPatch() const;
     GlyphCache& glyphs() const { return frame_.glyphs; }
 
-    void fill(const Patch& patch, const Rect& area, Color color) { fill(patch, area, {}, color); }
-    /// The same for an area that is moved, turned or scaled first.
-    void fill(const Patch& patch, const Rect& area, const Transform& placing, Color color);
+    void fill(const Patch& patch, const Rect& area, Color color);
     /// The corners go round the shape, from the lower left one.
     void quad(const Patch& patch, const std::array<MeshPoint, 4>& corners);
     /// Each three indices are a triangle.
     void mesh(const Patch& patch, std::span<const MeshPoint> points, std::span<const int> indices);
 
 private:
-    bool isInsideClip(const Rect& pixels) const;
     Batch& batchFor(const std::shared_ptr<Texture>& texture);
 
     const Frame& frame_;

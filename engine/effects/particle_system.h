@@ -69,7 +69,7 @@ struct ParticleOptions {
 
     bool playsWhenEnabled = false;
     bool ignoresTimeScale = false;
-    int maxParticles = 400;
+    int maxParticles = 256;
 };
 
 /// Emits, moves and draws small pictures. Deactivating it stops it and removes its particles.
@@ -126,7 +126,7 @@ private:
 
     std::vector<Particle> particles_;
     std::optional<Random> random_;
-    Vec2 lastOrigin_{0, 0};
+    std::optional<Vec2> lastOrigin_;
     float time_ = 0;
     /// The part of a particle that the rate has earned but not yet emitted.
     float owed_ = 0;

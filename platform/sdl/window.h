@@ -22,7 +22,6 @@ public:
     void run(Engine& engine);
 
 private:
-    class Loop;
     struct Parts;
 
     std::unique_ptr<Parts> parts_;

@@ -1,0 +1,84 @@
+#include "engine/draw/atlas.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/errors.h"
+#include "engine/base/files.h"
+#include "engine/draw/picture_codec.h"
+#include "engine/draw/texture.h"
+
+namespace ombrila {
+namespace {
+
+// A little magnification is not seen, and the finer page takes four times the memory.
+constexpr float kFinerPageFrom = 1.15f;
+constexpr int kCoarsePageWidth = 1024;
+constexpr int kSpareRowsPerPage = 640;
+
+}  // namespace
+
+std::filesystem::path Atlas::fileOf(int page, std::string_view extension) const {
+    return folder_ / fmt::format("sprites@{}x.{}", page + 1, extension);
+}
+
+std::shared_ptr<const Sprite> Atlas::find(std::string_view name) {
+    readIndexes();
+    const auto found = sprites_.find(name);
+    return found == sprites_.end() ? nullptr : found->second;
+}
+
+void Atlas::readIndexes() {
+    if (std::exchange(hasReadIndexes_, true)) return;
+    for (int page = 0; page < kAtlasPageCount; ++page) {
+        try {
+            readIndex(page);
+        } catch (const nlohmann::json::exception& error) {
+            reportError(fmt::format("Cannot read {}: {}", fileOf(page, "json").string(), error.what()));
+        }
+    }
+}
+
+void Atlas::readIndex(int page) {
+    const auto index = nlohmann::json::parse(readFile(fileOf(page, "json")).value_or(""));
+    for (const auto& [name, entry] : index.at("sprites").items()) {
+        const auto rect = entry.at("rect").get<std::array<int, 4>>();
+        const auto size = entry.at("size").get<std::array<float, 2>>();
+        const auto border = entry.at("border").get<std::array<float, 4>>();
+        std::shared_ptr<Sprite>& sprite = sprites_[name];
+        if (!sprite) {
+            sprite = std::make_shared<Sprite>(Sprite{.name = name,
+                                                     .size = {size[0], size[1]},
+                                                     .border = {border[0], border[1], border[2], border[3]}});
+        }
+        sprite->placeOnPage.at(page) = {rect[0], rect[1], rect[2], rect[3]};
+    }
+}
+
+bool Atlas::choosePage(float pixelsPerUnit) {
+    const int page = pixelsPerUnit > kFinerPageFrom ? 1 : 0;
+    if (texture_ && page == page_) return false;
+    page_ = page;
+
+    const Bitmap sprites = codec_.decode(readFile(fileOf(page, "png")).value_or(""));
+    if (sprites.isEmpty()) reportError("Cannot read " + fileOf(page, "png").string());
+    // Text can still be shown when the sprites are missing.
+    const int width = sprites.isEmpty() ? kCoarsePageWidth : sprites.width;
+    spareArea_ = {0, sprites.height, width, kSpareRowsPerPage * (page + 1)};
+
+    Bitmap pixels = Bitmap::filled({width, sprites.height + spareArea_.height}, {});
+    std::ranges::copy(sprites.pixels, pixels.pixels.begin());
+    textureSize_ = Vec2{pixels.width, pixels.height};
+    texture_ = std::make_shared<Texture>(std::move(pixels));
+    return true;
+}
+
+Patch Atlas::patchOf(PixelRect area) const {
+    const Vec2 lowerLeft{area.x, area.y + area.height};
+    const Vec2 upperRight{area.x + area.width, area.y};
+    return {&texture_, {lowerLeft / textureSize_, upperRight / textureSize_}};
+}
+
+}  // namespace ombrila
