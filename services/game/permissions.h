@@ -1,0 +1,12 @@
+#pragma once
+
+#include "services/consent/permissions.h"
+
+namespace ombrila {
+
+class GCPermissions : public KPXPermissions {
+public:
+    using KPXPermissions::KPXPermissions;
+};
+
+}  // namespace ombrila
