@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "game/model/data/dictionary_model.h"
+
+namespace ombrila {
+
+/// Reads {"entries": [{"name": ..., "id": ..., "desc": [...]}, ...]}. A damaged entry is logged and
+/// left out; a text of another shape gives nothing. Any thread.
+std::optional<Dictionary> readDictionaryJson(std::string_view text);
+
+}  // namespace ombrila
