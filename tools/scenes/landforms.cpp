@@ -157,7 +157,9 @@ std::string peak(pugi::xml_node element, Dice& dice) {
 std::string water(pugi::xml_node element, Dice& dice) {
     const double top = number(element, "y");
     std::string surface =
-        fmt::format(R"(<box of="{} {} {} 260" fill="haze/.55 haze/0"/>)", -kSceneReach, top, 2 * kSceneReach);
+        fmt::format(R"(<box of="{0} {1} {2} {3}" fill="haze/.6 sky/.5 sky/.2" when="dark"/>)"
+                    R"(<box of="{0} {1} {2} 260" fill="haze/.5 haze/0"/>)",
+                    -kSceneReach, top, 2 * kSceneReach, kSceneHeight - top);
     if (const auto shore = element.attribute("reflect")) {
         constexpr double kSquash = 0.8;
         surface += fmt::format(R"~(<use href="#{}" transform="matrix(1 0 0 {} 0 {})" opacity=".3"/>)~",
@@ -169,6 +171,20 @@ std::string water(pugi::xml_node element, Dice& dice) {
     }
     return fmt::format(R"(<box of="{} {} {} {}" fill="{}">{}</box>)", -kSceneReach, top, 2 * kSceneReach,
                        kSceneHeight - top, element.attribute("fill").value(), surface);
+}
+
+std::string curtain(pugi::xml_node element, Dice& dice) {
+    constexpr double kRayGap = 7, kRayWidth = 21;
+    const Crest hem{element, dice};
+    const double height = number(element, "height");
+    std::string rays;
+    for (double x = -kSceneReach; x < kSceneReach; x += kRayGap) {
+        const double length = height * dice.between(0.55, 1.1);
+        rays +=
+            fmt::format(R"(<box of="{} {:.1f} {} {:.1f}" fill="{}" opacity="{:.2f}"/>)", x, hem.y(x) - length,
+                        kRayWidth, length, element.attribute("fill").value(), dice.between(0.14, 0.3));
+    }
+    return rays;
 }
 
 std::string mist(pugi::xml_node element, Dice& /*dice*/) {

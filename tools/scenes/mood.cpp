@@ -28,6 +28,7 @@ Mood::Mood(pugi::xml_node table, const std::string& moodName) : name{moodName} {
     sunRadius = number(entry, "sun-radius");
     stars = entry.attribute("stars").as_int();
     lamps = entry.attribute("lamps").as_bool();
+    cloudless = entry.attribute("cloudless").as_bool();
     moon = entry.attribute("moon").as_bool();
 }
 

@@ -30,7 +30,7 @@ struct Mood {
     double wash;           ///< how much of their own hue things lose
     double sunY, sunRadius;
     int stars;
-    bool lamps, moon;
+    bool lamps, moon, cloudless;
 };
 
 }  // namespace scenes

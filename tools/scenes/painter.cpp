@@ -85,9 +85,9 @@ private:
 
 }  // namespace
 
-std::string paintScene(pugi::xml_node scene, const Props& props, const Mood& mood) {
+std::string paintScene(pugi::xml_node scene, const Props& props, const Mood& mood, double top) {
     pugi::xml_document sky;
-    sky.load_string(skyMarkup(scene, mood).c_str());
+    sky.load_string(skyMarkup(scene, mood, top).c_str());
     Painter painter{props, mood};
     painter.paintChildren(sky, {});
     painter.paintChildren(scene, {});

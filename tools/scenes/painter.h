@@ -14,7 +14,7 @@ namespace scenes {
 using Props = std::map<std::string, pugi::xml_node, std::less<>>;
 
 /// Turns a scene whose recipes are expanded into a plain SVG document, under the sky and in the light of
-/// `mood`. Throws on an element or a colour that it does not know.
-std::string paintScene(pugi::xml_node scene, const Props& props, const Mood& mood);
+/// `mood`, for a picture whose upper edge is at `top`. Throws on an unknown element or colour.
+std::string paintScene(pugi::xml_node scene, const Props& props, const Mood& mood, double top);
 
 }  // namespace scenes

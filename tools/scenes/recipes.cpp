@@ -15,7 +15,7 @@ using Recipe = std::string (*)(pugi::xml_node, Dice&);
 
 const std::map<std::string_view, Recipe> kRecipes = {
     {"ridge", ridge},     {"peak", peak},       {"water", water},     {"mist", mist},
-    {"scatter", scatter}, {"furrows", furrows}, {"skyline", skyline},
+    {"scatter", scatter}, {"furrows", furrows}, {"skyline", skyline}, {"curtain", curtain},
 };
 
 /// Colours are left out, so that recolouring a thing keeps its shape.

@@ -1,5 +1,7 @@
 #include "tools/scenes/sky.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <glm/vec2.hpp>
 
@@ -10,11 +12,12 @@
 namespace scenes {
 namespace {
 
-std::string gradient(const Mood& mood, double horizon) {
+std::string gradient(const Mood& mood, double zenith, double horizon) {
     std::string stops;
     for (const Colour& stop : mood.sky) stops += hex(stop) + ' ';
-    return fmt::format(R"(<box of="{0} 0 {1} {2}" fill="{3}"/><box of="{0} 0 {1} {4}" fill="{5}"/>)",
-                       -kSceneReach, 2 * kSceneReach, kSceneHeight, hex(mood.sky.back()), horizon, stops);
+    return fmt::format(R"(<box of="{0} 0 {1} {2}" fill="{3}"/><box of="{0} {4} {1} {5}" fill="{6}"/>)",
+                       -kSceneReach, 2 * kSceneReach, kSceneHeight, hex(mood.sky.back()), zenith,
+                       horizon - zenith, stops);
 }
 
 std::string stars(int count, double horizon, Dice& dice) {
@@ -33,22 +36,22 @@ std::string stars(int count, double horizon, Dice& dice) {
     return markup;
 }
 
-std::string sunOrMoon(const Mood& mood, double x) {
+std::string sunOrMoon(const Mood& mood, glm::dvec2 place) {
     constexpr double kPropRadius = 100;
-    return fmt::format(R"(<{} at="{} {} {}"/>)", mood.moon ? "moon" : "sun", x, mood.sunY,
+    return fmt::format(R"(<{} at="{} {} {}"/>)", mood.moon ? "moon" : "sun", place.x, place.y,
                        mood.sunRadius / kPropRadius);
 }
 
 /// Clouds take turns on the left and the right, and get smaller and flatter towards the horizon.
-std::string clouds(int count, glm::dvec2 sun, Dice& dice) {
-    constexpr double kHighest = 170, kLowest = 760;
+std::string clouds(int count, double top, glm::dvec2 sun, Dice& dice) {
+    constexpr double kHeadroom = 170, kLowest = 760;
     const glm::dvec2 roomForSun{260, 150};
     std::string markup;
     double side = dice.chance(0.5) ? 1 : -1;
     for (int i = 0; i < count; ++i, side = -side) {
         const double low = (i + dice.between(0, 0.8)) / count;
         const double x = side * (i % 3 == 2 ? dice.between(520, 760) : dice.between(190, 440));
-        const double y = std::lerp(kHighest, kLowest, low);
+        const double y = std::lerp(top + kHeadroom, kLowest, low);
         if (std::abs(x - sun.x) < roomForSun.x && std::abs(y - sun.y) < roomForSun.y) continue;
         const double size = std::lerp(1.35, 0.75, low) * dice.between(0.8, 1.15);
         const char* shape = low > 0.7 ? "cloud-streak" : dice.chance(0.5) ? "cloud-tall" : "cloud-long";
@@ -59,12 +62,20 @@ std::string clouds(int count, glm::dvec2 sun, Dice& dice) {
 
 }  // namespace
 
-std::string skyMarkup(pugi::xml_node scene, const Mood& mood) {
+std::string skyMarkup(pugi::xml_node scene, const Mood& mood, double top) {
+    constexpr double kSunHeadroom = 60;
+    // A picture that is cut lower gets most of the zenith's colour too, or its sky would be all haze.
+    constexpr double kZenithDrop = 0.7;
     Dice dice{mood.name + scene.attribute("title").value()};
     const double horizon = number(scene, "horizon", 940);
-    std::string markup = gradient(mood, horizon) + stars(mood.stars, horizon, dice);
-    if (scene.attribute("sun")) markup += sunOrMoon(mood, number(scene, "sun"));
-    markup += clouds(scene.attribute("clouds").as_int(8), {number(scene, "sun", 0), mood.sunY}, dice);
+    const glm::dvec2 sun{number(scene, "sun", 0), std::max(mood.sunY, top + kSunHeadroom + mood.sunRadius)};
+
+    std::string markup = gradient(mood, top * kZenithDrop, horizon) + stars(mood.stars, horizon, dice);
+    if (scene.attribute("sun")) markup += sunOrMoon(mood, sun);
+    if (!mood.cloudless) {
+        const double visibleShare = 1 - top / horizon;
+        markup += clouds(static_cast<int>(number(scene, "clouds", 8) * visibleShare), top, sun, dice);
+    }
     return R"(<g luminous="true">)" + markup + "</g>";
 }
 

@@ -8,7 +8,8 @@
 
 namespace scenes {
 
-/// The markup of what lies behind `scene`: gradient, stars, sun or moon, and clouds.
-std::string skyMarkup(pugi::xml_node scene, const Mood& mood);
+/// The markup of what lies behind `scene`: gradient, stars, sun or moon, and clouds, arranged for a
+/// picture whose upper edge is at `top`.
+std::string skyMarkup(pugi::xml_node scene, const Mood& mood, double top);
 
 }  // namespace scenes

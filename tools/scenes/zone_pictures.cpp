@@ -58,14 +58,17 @@ void paintZone(const fs::path& content, const std::string& zone, const fs::path&
     const pugi::xml_node moodTable = studio.read(content / "moods.xml");
     const pugi::xml_node scene = studio.read(content / "zones" / (zone + ".xml"));
     const auto moods = split(scene.attribute("moods").value());
-    if (moods.size() != kMoodsPerZone)
-        throw std::runtime_error(fmt::format("a scene has {} moods", kMoodsPerZone));
+    if (moods.size() != kMoodsPerZone) {
+        throw std::runtime_error(fmt::format("a scene needs {} moods", kMoodsPerZone));
+    }
 
+    const auto take = [&](const std::string& mood, const Framing& framing, const fs::path& file) {
+        photograph(paintScene(scene, studio.props(), Mood{moodTable, mood}, framing.sceneTop), framing, file);
+    };
+    take(moods.front(), journeyFraming(scene), journeyFolder / (zone + ".jpg"));
     int index = 0;
     for (const std::string& mood : moods) {
-        const std::string svg = paintScene(scene, studio.props(), Mood{moodTable, mood});
-        if (index == 0) photograph(svg, journeyFraming(scene), journeyFolder / (zone + ".jpg"));
-        photograph(svg, kBackground, backgroundFolder / (backgroundName(zone, index++) + ".jpg"));
+        take(mood, kBackground, backgroundFolder / (backgroundName(zone, index++) + ".jpg"));
     }
 }
 
