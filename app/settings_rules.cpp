@@ -20,6 +20,9 @@ constexpr Rule kRules[] = {
     {"buildType", "Release|Test|Developer", "Release, Test or Developer"},
     {"saveKey", "[ -~]{16}", "16 ASCII characters"},
     {"saveVector", "[0-9a-fA-F]{32}", "32 hex digits"},
+    {"defaultSaveVector", "[0-9a-fA-F]{32}", "32 hex digits"},
+    {"dataVector", "[0-9a-fA-F]{32}", "32 hex digits"},
+    {"imageVector", "[0-9a-fA-F]{32}", "32 hex digits"},
     {"backend", "(file:|https?://)[!-~]{1,2000}", "a file, http or https URL"},
     {"ads", "fill|no-fill|fail", "fill, no-fill or fail"},
 };

@@ -274,6 +274,7 @@ private:
     void goToBackground();
     void returnFromBackground();
     void startSessionAfterLongAbsence();
+    static void startInternetCheck(Action finish);
 
     // root/frame_loop.cpp
     static void threadUpdate();

@@ -13,8 +13,6 @@ namespace ombrila::strings {
 std::vector<std::string_view> split(std::string_view text, std::string_view separator);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 std::string_view trim(std::string_view text);
-std::string_view withoutByteOrderMark(std::string_view text);
-inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 inline bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
