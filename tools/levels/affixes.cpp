@@ -118,10 +118,9 @@ std::set<Text> possibleForms(std::istream& affixFile, std::istream& stemFile, co
     std::set<Text> words;
     for (std::string line; std::getline(stemFile, line);) {
         const Form stem = affixes.parse(line.substr(0, line.find_first_of(" \t\r")));
-        if (!language.hasLetters(stem.text) || !hasVowel(stem.text, language)) continue;
-        if (affixes.isUnwanted(stem) || isFragment(line)) continue;
+        if (!language.hasLetters(stem.text) || affixes.isUnwanted(stem) || isFragment(line)) continue;
         for (const Form& form : affixes.formsOf(stem)) {
-            if (language.isPlayable(form.text)) words.insert(form.text);
+            if (language.isPlayable(form.text) && hasVowel(form.text, language)) words.insert(form.text);
         }
     }
     return words;

@@ -18,7 +18,8 @@ constexpr int kRest = 5;
 
 // All in the unit of Choice::cost. The rarest word of the lexicon costs 100 more than the most familiar.
 constexpr int kCostOfRepeat = 600;  // divided by the number of levels since the word was last seen
-constexpr int kWorthOfLetter = 22;  // or every grid would be made of the same few short words
+constexpr int kCostOfUse = 3;       // for each earlier grid that had the word
+constexpr int kWorthOfLetter = 30;  // or every grid would be made of the same few short words
 constexpr int kCostOfSpareWord = 2;
 constexpr int kCostOfMissingWord = 40;
 constexpr int kWheelNoise = 30;
@@ -99,10 +100,11 @@ private:
         if (percentile(rank) >= difficulty.vocabulary) return std::nullopt;
         const Text& word = wordAt(rank);
         Choice choice{word, percentile(rank) - kWorthOfLetter * static_cast<int>(word.size())};
-        if (const auto seen = lastSeen_.find(word); seen != lastSeen_.end()) {
-            const int levelsAgo = levelId_ - seen->second;
-            if (levelsAgo <= kRest && seen->second <= kLevelsWithStrictRest) return std::nullopt;
-            choice.cost += kCostOfRepeat / levelsAgo;
+        if (const auto seen = appearances_.find(word); seen != appearances_.end()) {
+            const std::vector<int>& levelIds = seen->second;
+            const int levelsAgo = levelId_ - levelIds.back();
+            if (levelsAgo <= kRest && levelIds.back() <= kLevelsWithStrictRest) return std::nullopt;
+            choice.cost += kCostOfRepeat / levelsAgo + kCostOfUse * static_cast<int>(levelIds.size());
         }
         return choice;
     }
@@ -152,7 +154,7 @@ private:
         wheel.used = true;
         std::set<Text> spellings;
         for (const PlacedWord& place : grid.words) {
-            lastSeen_[place.word] = levelId_;
+            appearances_[place.word].push_back(levelId_);
             spellings.insert(language_.compareForm(place.word));
         }
         return {levelId_, scrambled(wheel.letters, spellings), std::move(grid),
@@ -201,7 +203,7 @@ private:
     Random random_;
     Anagrams<Text> accepted_;
     std::vector<Wheel> wheels_;
-    std::map<Text, int> lastSeen_;  ///< the id of the latest level with the word in its grid
+    std::map<Text, std::vector<int>> appearances_;  ///< the levels that had the word in their grid
     int levelId_ = 0;
 };
 
