@@ -34,6 +34,7 @@ class KPXSavable;
 class KPXSavableGameConfig;
 class KPXSyncThread;
 struct KPXDialogConfig;
+struct Template;
 
 using GenerateNewCustomSaveFile = std::function<std::shared_ptr<KPXSavable>()>;
 
@@ -180,7 +181,36 @@ public:
     // Panels, fonts and texts (defined in framework/ui).
 
     /// Set by whoever puts the scene together.
-    KPXLaunchUI* startLogoUI = nullptr;
+    Handle<KPXLaunchUI> startLogoUI;
+
+    /// The registered T of that name, else a new, prepared and inactive one from the template of
+    /// that name or, failing that, of that path. Null, with an error line, when it cannot be made.
+    template <class T>
+    static T* create(const std::string& pathForObject, const std::string& customName,
+                     const std::function<void(T&)>& initDelegate = {});
+    static KPXGuiPanelInterface* findUI(std::string_view name);
+    static const Template* findPrefabUI(std::string_view name);
+    static const Template* loadPrefabIfNeed(const std::string& pathForObject);
+    /// A panel on the interface root that is not registered.
+    static KPXGuiPanelInterface* createLoadingViewPanel(std::string_view pathToPrefab);
+    static void removeUI(std::string_view name);
+    static void hideIfExist(std::string_view name);
+    /// All but a launch panel.
+    static void hideAllIfExist();
+    /// Hides and forgets every panel.
+    static void destroyAllIfExist();
+    /// Every registered panel, visible or not, oldest first.
+    static std::vector<Handle<KPXGuiPanelInterface>> getAllActivePanels();
+
+    static void startFreezeUI();
+    /// Any thread.
+    static void stopFreezeUI();
+    static void startLoadingScreen();
+    static void stopLoadingScreen();
+    static bool isADSLoadingWaitingScreen();
+
+    /// Loads the language's texts and brings every panel and label up to date.
+    static void applyLanguage(const std::string& language);
 
     // Hooks that the framework's panels and services call too.
 
@@ -299,7 +329,27 @@ private:
 
     // The root's calls on panels, fonts and texts (defined in framework/ui).
 
+    struct RegisteredPanel {
+        std::string name;
+        Handle<KPXGuiPanelInterface> panel;
+    };
+    /// Finds the wanted kind of panel on a node.
+    using PanelOf = KPXGuiPanelInterface* (*)(const Node& node);
+
+    static KPXGuiPanelInterface* createPanel(const std::string& pathForObject, const std::string& customName,
+                                             PanelOf panelOf,
+                                             const std::function<void(KPXGuiPanelInterface&)>& initDelegate);
+    static void registerPanel(const std::string& name, KPXGuiPanelInterface& panel);
+    void findFontManager();
+    static void loadTexts();
+    void selectFont();
+    void showLaunchPanel();
+    void settleLanguage(Action next);
+    void hideLaunchLogo();
+    void forgetSceneInterface();
+
     KPXFontMgr* fontManager = nullptr;
+    std::vector<RegisteredPanel> panelUIs;
 
     // The root's calls on the services (defined in services).
 

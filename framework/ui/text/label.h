@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/node.h"
+#include "engine/text/text.h"
+#include "framework/ui/text/font_manager.h"
+
+namespace ombrila {
+
+/// A text whose font follows the interface language, and which shrinks a little to fit its node.
+class KPXLabel : public Text {
+public:
+    void show() { node().setActive(true); }
+    void hide() { node().setActive(false); }
+
+    void refreshText(std::string_view newTitle) { setText(newTitle); }
+    /// Gives it another designed size. Setting `style.fontSize` does not reach a label that shrinks to fit.
+    void setFontSize(float size);
+    /// Puts its pivot level with its parent's.
+    void scrollToTop();
+
+    void setAsNormal() { setStyle(KPXFontType::FontNormal); }
+    void setAsShadow() { setStyle(KPXFontType::FontShadow); }
+    void setAsStroke() { setStyle(KPXFontType::FontOutline); }
+    void setAsOutline() { setAsStroke(); }
+    /// Null leaves the font or the material as it is.
+    void setNewFontMaterial(const TextMaterial* newFontMaterial);
+    void refreshFont(const Font* fontAsset, const TextMaterial* newFontMaterial);
+
+    KPXFontType getFontType() const { return fontType; }
+    const std::string& getStartFontName() const { return material().name; }
+    static KPXFontMgr* fontMgr();
+
+protected:
+    void whenAwake() override;
+    void whenDestroyed() override;
+
+private:
+    void shrinkToFit();
+    void setStyle(KPXFontType type);
+
+    KPXFontType fontType = KPXFontType::FontNormal;
+};
+
+class VelqoLabel : public KPXLabel {};
+
+}  // namespace ombrila
