@@ -5,6 +5,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "framework/core/save/cipher.h"
@@ -51,8 +53,8 @@ public:
     /// The daily ad caps.
     static inline std::optional<std::map<int, int>> advertiseUtilsDictionaryValues;
     static inline std::string Mediation_SDK_Key;
-    /// The ad unit of each placement.
-    static inline std::map<int, std::string> dictAdUnitIds;
+    /// The ad unit of each placement. Of those that share a unit, the first stands for all.
+    static inline std::vector<std::pair<int, std::string>> dictAdUnitIds;
     static inline bool alwaysSkipOurAds = false;
     static inline bool autoSetAutoFont = true;
 
