@@ -1,0 +1,22 @@
+#include "game/screens/templates.h"
+
+#include "engine/scene/template.h"
+
+namespace ombrila {
+
+void registerScreenTemplates(Templates& templates) {
+    templates.add("FreezeInvisibleUI", buildFreezeInvisible);
+    templates.add("FreezeUI", buildFreeze);
+    templates.add("WaitingUI", buildWaiting);
+    templates.add("FinishGameUI", buildWinScreen);
+
+    templates.add("DialogUI", buildMessageDialog);
+    templates.add("DialogTutorialUI", buildTutorialDialog);
+    templates.add("DialogTutorialDictUI", buildTutorialDictDialog);
+    templates.add("LanguageUI", buildLanguageDialog);
+    templates.add("AboutDialog", buildAboutDialog);
+    templates.add("DialogShareUI", buildShareDialog);
+    templates.add("SolveWordDialog", buildSolveWordDialog);
+}
+
+}  // namespace ombrila

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace ombrila {
+
+class Node;
+class Templates;
+
+/// Makes the template of every screen and dialog known by its name.
+void registerScreenTemplates(Templates& templates);
+
+// Each builds one screen or dialog into an inactive node, and is defined beside its class.
+
+void buildFreezeInvisible(Node& root);
+void buildFreeze(Node& root);
+void buildWaiting(Node& root);
+void buildWinScreen(Node& root);
+
+void buildMessageDialog(Node& root);
+void buildTutorialDialog(Node& root);
+void buildTutorialDictDialog(Node& root);
+void buildLanguageDialog(Node& root);
+void buildAboutDialog(Node& root);
+void buildShareDialog(Node& root);
+void buildSolveWordDialog(Node& root);
+
+}  // namespace ombrila
