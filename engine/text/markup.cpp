@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include <utf8proc.h>
+#include "engine/base/utf8.h"
 
 namespace ombrila {
 namespace {
@@ -22,8 +22,11 @@ public:
     std::vector<MarkedCharacter> read(std::string_view text) {
         while (!text.empty()) {
             const std::size_t tagEnd = text.front() == '<' ? text.find('>') : std::string_view::npos;
-            const bool isTag = tagEnd != std::string_view::npos && obey(text.substr(1, tagEnd - 1));
-            text.remove_prefix(isTag ? tagEnd + 1 : readCharacter(text));
+            if (tagEnd != std::string_view::npos && obey(text.substr(1, tagEnd - 1))) {
+                text.remove_prefix(tagEnd + 1);
+            } else if (const char32_t code = utf8::takeFirst(text); code != U'\r') {
+                append(code == U'\t' ? U' ' : code);
+            }
         }
         return std::move(characters_);
     }
@@ -44,18 +47,6 @@ private:
             colors_.push_back(*color);
         }
         return true;
-    }
-
-    std::size_t readCharacter(std::string_view text) {
-        utf8proc_int32_t code = 0;
-        const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
-        const utf8proc_ssize_t length = utf8proc_iterate(bytes, std::ssize(text), &code);
-        if (length <= 0) {
-            append(U'?');
-            return 1;
-        }
-        if (code != '\r') append(code == '\t' ? U' ' : static_cast<char32_t>(code));
-        return static_cast<std::size_t>(length);
     }
 
     void append(char32_t code) {

@@ -15,7 +15,7 @@ struct MarkedCharacter {
     bool isBold = false;
 };
 
-/// Decodes UTF-8 and the tags that `Text` knows. A byte that is not UTF-8 becomes "?".
+/// Decodes UTF-8 and the tags that `Text` knows.
 std::vector<MarkedCharacter> readMarkup(std::string_view text);
 
 }  // namespace ombrila

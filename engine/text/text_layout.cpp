@@ -16,6 +16,11 @@ constexpr char32_t kNarrowNoBreakSpace = 0x202F;
 
 using Letters = std::vector<TextLayout::Letter>;
 
+/// The character whose glyph is drawn; fonts often lack the spaces that do not break.
+char32_t shapeOf(char32_t code) {
+    return code == kNoBreakSpace || code == kNarrowNoBreakSpace ? U' ' : code;
+}
+
 /// Whether a line may start with the letter at `index`, which is not the first.
 bool mayBreakBefore(const Letters& letters, std::size_t index) {
     // French sets these off with a space, and they must stay with their word all the same.
@@ -106,10 +111,9 @@ void TextLayout::setText(std::string_view text, Typeface& typeface) {
     letters.clear();
     float pen = 0;
     for (const MarkedCharacter& character : readMarkup(text)) {
-        const bool isFixedSpace = character.code == kNoBreakSpace || character.code == kNarrowNoBreakSpace;
-        Letter letter{character, typeface.glyphOf(isFixedSpace ? U' ' : character.code),
-                      character.isBold ? kBoldSpread : 0};
-        if (!letters.empty()) pen += typeface.kerning(letters.back().code, character.code);
+        const char32_t shape = shapeOf(character.code);
+        Letter letter{character, typeface.glyphOf(shape), character.isBold ? kBoldSpread : 0};
+        if (!letters.empty()) pen += typeface.kerning(shapeOf(letters.back().code), shape);
         letter.start = pen;
         pen += typeface.advanceOf(letter.glyph) + 2 * letter.spread;
         letter.end = pen;

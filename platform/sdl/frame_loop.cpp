@@ -15,8 +15,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kDefaultFrameRate = 60;
-// A signal does not always end the wait for an event.
-constexpr int kBackgroundWaitMilliseconds = 250;
+// SDL's own wait for an event polls a thousand times a second while no window is shown.
+constexpr auto kBackgroundNap = 50ms;
 // Resizing a window while its edge is being dragged would fight the player's hand.
 constexpr auto kRestBeforeReshaping = 500ms;
 
@@ -24,10 +24,8 @@ constexpr auto kRestBeforeReshaping = 500ms;
 
 void FrameLoop::run() {
     while (!engine_.isQuitRequested()) {
-        SDL_Event event;
-        if (engine_.isPaused() && SDL_WaitEventTimeout(&event, kBackgroundWaitMilliseconds) != 0)
-            handle(event);
-        while (SDL_PollEvent(&event) != 0) handle(event);
+        if (engine_.isPaused()) std::this_thread::sleep_for(kBackgroundNap);
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
         if (engine_.isPaused() || engine_.isQuitRequested()) continue;
 
         engine_.runFrame();
