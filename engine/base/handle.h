@@ -3,6 +3,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace ombrila {
@@ -53,13 +54,21 @@ private:
     std::shared_ptr<const bool> alive_;
 };
 
+template <class Callback>
+struct WhileAlive {
+    template <class... Arguments>
+    auto operator()(Arguments&&... arguments) -> std::void_t<std::invoke_result_t<Callback&, Arguments...>> {
+        if (owner) callback(std::forward<Arguments>(arguments)...);
+    }
+
+    Handle<const Mortal> owner;
+    Callback callback;
+};
+
 /// Wraps a callback so that it does nothing once `owner` is destroyed.
 template <class Callback>
-auto whileAlive(const Mortal& owner, Callback callback) {
-    return [handle = Handle<const Mortal>(owner), callback = std::move(callback)](auto&&... arguments) mutable
-           -> decltype(void(callback(std::forward<decltype(arguments)>(arguments)...))) {
-        if (handle) callback(std::forward<decltype(arguments)>(arguments)...);
-    };
+WhileAlive<Callback> whileAlive(const Mortal& owner, Callback callback) {
+    return {owner, std::move(callback)};
 }
 
 }  // namespace ombrila

@@ -14,14 +14,21 @@ void KPX::onLoadScene(int sceneId, Action loadedSceneDelegate, bool showLoadingS
     forceCheckInternetConnection();
     clearTimers();
     KPXUtils::updateTime(0);
+    forgetSceneInterface();
     _onContinueLoadScene(sceneId, /*asAttach=*/false, std::move(loadedSceneDelegate), showLoadingScreen);
 }
 
 void KPX::_onContinueLoadScene(int sceneId, bool asAttach, Action onLoadedSceneDelegate,
-                               [[maybe_unused]] bool showLoadingScreen) {
+                               bool showLoadingScreen) {
+    if (showLoadingScreen) startLoadingScreen();
     runOnMain([=, this] {
         openScene(sceneId, asAttach);
-        KPXThread::onPostStart(*this, kSettleMs, onLoadedSceneDelegate);
+        destroyAllIfExist();
+        if (showLoadingScreen) startLoadingScreen();
+        KPXThread::onPostStart(*this, kSettleMs, [=, this] {
+            if (onLoadedSceneDelegate) onLoadedSceneDelegate();
+            hideLaunchLogo();
+        });
     });
 }
 

@@ -57,7 +57,7 @@ void KPX::initIsForceGameUpdateNeeded() {}
 
 void KPX::goGame() {
     i("Start the game!!");
-    KPXThread::onPostStart(*this, kLaunchDelayMs, [this] { beginStartSteps(); });
+    KPXThread::onPostStart(*this, kLaunchDelayMs, [this] { settleLanguage([this] { beginStartSteps(); }); });
 }
 
 void KPX::beginStartSteps() {

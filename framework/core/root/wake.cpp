@@ -17,6 +17,7 @@ void KPX::whenAwake() {
     if (!init()) return;
     prepareSaveFolder();
     wakeSettings();
+    findFontManager();
     loadPlayer();
     const bool waitsForRemoteSettings = registerContent();
     currentSessionStartTime = KPXUtils::getTimeInSecondsAsInt();
@@ -26,6 +27,7 @@ void KPX::whenAwake() {
     setDefaultSettings();
     queueStartSteps(waitsForRemoteSettings);
     onAwake();
+    showLaunchPanel();
 }
 
 bool KPX::init() {
@@ -72,9 +74,11 @@ void KPX::logScreen() {
 }
 
 void KPX::prepareLanguage() {
+    loadTexts();
     configGame->recountGameConfigTimes();
     i("Recounting game config times...");
     i("Awaking managers..");
+    selectFont();
 }
 
 void KPX::setDefaultSettings() {

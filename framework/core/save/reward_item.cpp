@@ -31,7 +31,7 @@ bool KPXRewardItem::fromJSON(const Json& jsonData) {
         rewardType = KPXSavable::readInt("r1", jsonData);
         toAdd = KPXSavable::readLong("r2", jsonData);
         const std::string pictureName = KPXSavable::readString("r3", jsonData);
-        icoToShow = pictureName.empty() ? Picture{} : getSpriteFromSavedName(pictureName);
+        icoToShow = pictureName.empty() ? usualPicture() : getSpriteFromSavedName(pictureName);
     });
 }
 

@@ -40,6 +40,10 @@ public:
     int rewardType = 0;
     std::int64_t toAdd = 0;
     Picture icoToShow;
+
+private:
+    /// The one that the game's picture registry has for the type (defined in framework/ui).
+    Picture usualPicture() const;
 };
 
 }  // namespace ombrila

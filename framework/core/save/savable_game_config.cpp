@@ -33,6 +33,7 @@ void KPXSavableGameConfig::recountGameConfigTimes() {
 void KPXSavableGameConfig::updateLanguage(const std::string& newLanguage) {
     KPX::i("Language: " + newLanguage);
     language = newLanguage;
+    KPX::applyLanguage(newLanguage);
 }
 
 void KPXSavableGameConfig::updateLastShowRateDialogDate() {

@@ -57,7 +57,7 @@ private:
     static std::vector<Handle<IKPXContent>>& all();
     void end();
 
-    bool isEnded = false;
+    bool isKilled = false;
 };
 
 /// Content that declares its own end.

@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "engine/widgets/scroll_view.h"
+#include "framework/core/jobs/thread.h"
 
 /// Short forms for the insets, sizes, opacity and place of interface nodes. Those that set something
 /// on a node return it, so that calls chain.
@@ -63,6 +64,6 @@ Node& ResetTransf(Node& node);
 Node& Reset(Node& node);
 
 /// Runs `end` after `ms` of real time, unless `host` is deactivated first.
-void delay(Component& host, int ms, Action end);
+KPXThread::Ptr delay(Component& host, int ms, Action end);
 
 }  // namespace ombrila::UILayoutUtils

@@ -53,7 +53,7 @@ public:
     void refreshGridItems();
     void resetPosition();
     /// Brings the row before that of `pos` to the start of the view, as far as the list reaches.
-    virtual void scrollToPosition(int pos);
+    void scrollToPosition(int pos);
 
     /// By index in the pool, which is the position only as long as the list has not scrolled.
     KPXButtonBaseScript* getObjectAt(int index) const;
@@ -79,9 +79,6 @@ public:
 
 protected:
     virtual void updateButtonPosition(Node& item, int newID, int inRowID);
-    /// Scrolls so that the row of `pos` is at the start of the view.
-    void placeContentFor(int pos);
-    bool isScrollingEnabled() const;
 
     /// Late in the frame, so that what the scroll view moved is filled before it is drawn.
     void afterFrame() override;
@@ -92,16 +89,16 @@ private:
     enum class Fill { MovedItems, AllItems };
 
     Node& parentContentRect() const { return *node().parent(); }
+    int axis() const { return isHorizontal ? 0 : 1; }
     float viewLength() const;
     float scrolled() const;
-    float scrollLimit() const;
     void setScrolled(float distance);
 
     void setStartSettingsForGrid();
-    void setStartSettingsForOneItem(Node& item) const;
+    void hangFromStart(Node& part) const;
     void fitPoolToView();
     bool createPool(const Template& itemTemplate);
-    void followCount();
+    void updateSizes();
     void updateTableItemsAndPositions(Fill fill);
     void assign(KPXButtonBaseScript& item, int position);
 
@@ -111,6 +108,7 @@ private:
     /// The scrolled distance and the count that the views were last laid out for.
     float lastScrolled = 0;
     int lastCount = 0;
+    int layoutCount = 0;
 };
 
 /// A recycling list with several items in a row, centred across the scrolling axis. Its
@@ -122,7 +120,6 @@ public:
     float cellSizeY = 300;
 
     void createGrid(const Template& itemTemplate, KPXInfinityGridGuiInterface& parent) override;
-    void scrollToPosition(int pos) override;
     int getRowItems() const override { return rowsItems; }
     int getUpdatedToRowsPosition(int pos) const { return calculateRowLineID(pos); }
 

@@ -34,6 +34,8 @@ protected:
 
 private:
     void settleLanguage(KPX& root, bool isFirstOpen, OnClosePanel onChoosedLanguage);
+
+    std::string status;
 };
 
 }  // namespace ombrila

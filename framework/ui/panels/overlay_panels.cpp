@@ -1,0 +1,44 @@
+#include "framework/ui/panels/overlay_panels.h"
+
+namespace ombrila {
+
+KPXFreezeUI* KPXFreezeUI::create() {
+    return KPXGuiPanelInterface::create<KPXFreezeUI>(kName);
+}
+
+void KPXFreezeUI::show() {
+    if (KPXFreezeUI* panel = create()) panel->onShow();
+}
+
+void KPXFreezeUI::hide() {
+    KPX::runOnMain([] { KPX::hideIfExist(kName); });
+}
+
+KPXWaitingUI* KPXWaitingUI::create() {
+    return KPXGuiPanelInterface::create<KPXWaitingUI>(kName);
+}
+
+void KPXWaitingUI::show(bool showAnimatedLogo) {
+    KPXWaitingUI* panel = create();
+    if (!panel) return;
+    panel->setVisibilityForLogo(showAnimatedLogo);
+    panel->onShow();
+}
+
+void KPXWaitingUI::hide() {
+    auto* panel = dynamic_cast<KPXWaitingUI*>(KPX::findUI(kName));
+    if (!panel) return;
+    panel->setVisibilityForLogo(false);
+    panel->onHide();
+}
+
+bool KPXWaitingUI::isVisible() {
+    const KPXGuiPanelInterface* panel = KPX::findUI(kName);
+    return panel && panel->isActiveAndEnabled();
+}
+
+void KPXWaitingUI::setVisibilityForLogo(bool isVisible) {
+    if (animatedLogo) animatedLogo->setActive(isVisible);
+}
+
+}  // namespace ombrila

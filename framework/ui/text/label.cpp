@@ -1,0 +1,69 @@
+#include "framework/ui/text/label.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "framework/core/game_settings.h"
+#include "framework/core/kpx.h"
+
+namespace ombrila {
+namespace {
+
+constexpr float kMostShrinking = 10;
+constexpr float kSmallestFontSize = 1;
+
+const char* nameOf(KPXFontType type) {
+    constexpr std::array kNames{"FontNormal",  "FontOutline", "FontShadow",  "FontCustom1",
+                                "FontCustom2", "FontCustom3", "FontCustom4", "FontCustom5"};
+    return kNames.at(static_cast<std::size_t>(type));
+}
+
+}  // namespace
+
+KPXFontMgr* KPXLabel::fontMgr() {
+    return KPX::fontMgr();
+}
+
+void KPXLabel::whenAwake() {
+    if (KPXGameSettings::autoSetAutoFont && !style.autoSize) shrinkToFit();
+    if (!fontMgr()) return;
+    fontType = fontMgr()->getFontTypeFromName(material().name);
+    KPX::d("Adding font: " + node().name() + " > " + nameOf(fontType) + " mat: " + material().name);
+    fontMgr()->addLabel(*this);
+}
+
+void KPXLabel::whenDestroyed() {
+    if (fontMgr()) fontMgr()->removeLabel(*this);
+}
+
+void KPXLabel::setFontSize(float size) {
+    style.fontSize = size;
+    if (style.autoSize) shrinkToFit();
+}
+
+void KPXLabel::shrinkToFit() {
+    const float designed = std::max(std::trunc(style.fontSize), kSmallestFontSize);
+    style.autoSize = FontSizeRange{std::max(designed - kMostShrinking, kSmallestFontSize), designed};
+}
+
+void KPXLabel::scrollToTop() {
+    node().setLocalPosition({node().localPosition().x, 0});
+}
+
+void KPXLabel::setStyle(KPXFontType type) {
+    // Remembered, so that a change of language does not take the label back to its first style.
+    fontType = type;
+    if (fontMgr()) setNewFontMaterial(fontMgr()->getFontMaterialForName(type));
+}
+
+void KPXLabel::setNewFontMaterial(const TextMaterial* newFontMaterial) {
+    if (fontMgr() && newFontMaterial) setMaterial(*newFontMaterial);
+}
+
+void KPXLabel::refreshFont(const Font* fontAsset, const TextMaterial* newFontMaterial) {
+    if (fontMgr() && fontAsset && fontAsset != &font()) setFont(*fontAsset);
+    setNewFontMaterial(newFontMaterial);
+}
+
+}  // namespace ombrila
