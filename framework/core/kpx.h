@@ -360,6 +360,10 @@ private:
     KPXAssets* assetsGame = nullptr;
     KPXLocalNotifications* localNotificationGame = nullptr;
 
+    static void startAds();
+    static void tellAdsOfPause(bool isPaused);
+    static bool isWatchingAd();
+
     // The root's own state.
 
     static inline Handle<KPX> _instance;

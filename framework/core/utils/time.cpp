@@ -67,6 +67,10 @@ int KPXUtils::getDayOfWeek() {
     return localNow().tm_wday;
 }
 
+int KPXUtils::getDayOfMonth() {
+    return localNow().tm_mday;
+}
+
 std::string KPXUtils::getFormatedRightNowTime() {
     const std::tm now = localNow();
     return fmt::format("{0:%m/%d/%Y} {1}:{0:%M:%S}", now, now.tm_hour);

@@ -36,6 +36,7 @@ public:
 
     /// Sunday is 0.
     static int getDayOfWeek();
+    static int getDayOfMonth();
     /// "12/31/2026 9:05:00"
     static std::string getFormatedRightNowTime();
     /// "12312026_090500"
