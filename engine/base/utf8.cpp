@@ -58,6 +58,15 @@ std::string encode(std::u32string_view codePoints) {
     return text;
 }
 
+bool isValid(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t before = text.size();
+        // A replacement character that was really written takes three bytes.
+        if (takeFirst(text) == kReplacement && before - text.size() == 1) return false;
+    }
+    return true;
+}
+
 std::size_t length(std::string_view text) {
     std::size_t count = 0;
     for (; !text.empty(); ++count) takeFirst(text);

@@ -18,6 +18,7 @@ void append(std::string& text, char32_t codePoint);
 std::u32string decode(std::string_view text);
 std::string encode(std::u32string_view codePoints);
 
+bool isValid(std::string_view text);
 std::size_t length(std::string_view text);
 /// One text for each code point: "AÑO" gives "A", "Ñ" and "O".
 std::vector<std::string> characters(std::string_view text);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/core/kpx.h"
+#include "framework/core/log/console.h"
 #include "game/model/data/game_data.h"
 #include "game/model/rule_screens.h"
 #include "game/model/state/game_config.h"
@@ -55,7 +56,7 @@ public:
     static int getStartVersionOfData() { return startVersionOfData; }
     static void setStartVersionOfData(int version) { startVersionOfData = version; }
 
-    // Plain copies of records in the save folder, for debugging (state/plain_files.cpp).
+    // Plain copies of records in the save folder, for debugging (game_root_debug.cpp).
 
     /// Writes the state's JSON text as `fileName` + ".save".
     static void SaveCFG(const GameConfig& state, const std::string& fileName);
@@ -71,12 +72,10 @@ public:
     }
     static void writeObjectToFile(const JsonSerializableBase& object, const std::string& path);
 
-    /// Passes the messages of a logger that has kinds of its own on to the game's log.
+    /// Passes another logger's warnings, errors and exceptions on to the game's log.
     struct VelqoLog {
-        enum class Kind { Error, Assert, Warning, Log, Exception };
-
-        static void logFormat(Kind kind, std::string_view text);
-        static void logException(const std::exception& error);
+        static void LogFormat(LogType logType, std::string_view text);
+        static void LogException(const std::exception& error);
     };
 
     void saveGame() override { customSaveAs(configGame.get()); }
@@ -86,7 +85,7 @@ public:
 protected:
     std::shared_ptr<KPXSavableGameConfig> createNewGameConfig() override;
     bool loadConfig() override;
-    void addAvailableFonts(KPXFontMgr& fontManager) override;
+    void addAvailableFonts(KPXFontMgr& fonts) override;
     void addAvailableLangauges() override;
     bool addAvailableData(KPXData& /*data*/) override { return false; }
     void onAwake() override;

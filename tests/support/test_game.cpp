@@ -86,13 +86,13 @@ void TestGame::restart() {
 }
 
 void TestGame::wake() {
-    run.panels().add<VelqoRoot>();
+    wakeRoot(assemble_ ? assemble_ : [](Node& rootNode) { rootNode.add<TestRoot>(); });
+}
+
+void wakeRoot(const std::function<void(Node& rootNode)>& assemble) {
+    engine().scene().panelLayer().add<VelqoRoot>();
     Node& rootNode = engine().scene().objects().addChild("Root", /*isActive=*/false);
-    if (assemble_) {
-        assemble_(rootNode);
-    } else {
-        rootNode.add<TestRoot>();
-    }
+    assemble(rootNode);
     rootNode.setActive(true);
     // The root has sent the engine's errors to the log, where no test would notice them.
     setErrorHandler([](std::string_view what) { ADD_FAILURE() << what; });

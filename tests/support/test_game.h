@@ -81,6 +81,9 @@ protected:
     void onQuit() override;
 };
 
+/// Makes the root's node in the running engine, has `assemble` fill it, and wakes it.
+void wakeRoot(const std::function<void(Node& rootNode)>& assemble);
+
 /// An engine with a game's root in it. Derive from `TestRoot` to change a hook:
 ///     TestGame game;                   // awake, with its state loaded; no start step has run
 ///     TestGame game{{}, [](Node& node) { node.add<MyRoot>(); node.add<MyManager>(); }};

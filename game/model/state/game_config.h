@@ -85,8 +85,8 @@ public:
     ActivePlayingLevel* findActiveLVL(std::string_view wordLanguage, bool isChallenge);
     CurrentLevel getActiveMap();
     /// The word language's level in progress in normal mode, and in the challenge.
-    CurrentLevel getActiveMapID_OB();
-    std::optional<CurrentLevel> getActiveChallengeMap();
+    CurrentLevel getActiveMapID_OB() { return levelInProgress(false).value_or(CurrentLevel::none()); }
+    std::optional<CurrentLevel> getActiveChallengeMap() { return levelInProgress(true); }
     void reloadActiveLvlAfterChangingLanguage();
     void clearActiveLevel();
     void clearDeveloperAllActiveLevels();
@@ -141,6 +141,7 @@ public:
     std::vector<RandomNotifyData> getParsedRandomNotifications() const;
 
 private:
+    std::optional<CurrentLevel> levelInProgress(bool isChallenge);
     void countWords(const ActivePlayingLevel& record, EndLevelData& result);
     void setLastWonEverywhere(int id);
 };
