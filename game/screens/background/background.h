@@ -14,6 +14,8 @@ class Image;
 class BackgroundCtrl final : public Component {
 public:
     static constexpr const char* kDefaultPicture = "1-tutorial";
+    /// How far the pictures reach beyond the screen, so that no drift uncovers its edges.
+    static constexpr Insets kOverhang = Insets::all(-20);
 
     Image* backgroundTex = nullptr;
     /// Lies behind the main picture, and shows the new one while the old one fades.
@@ -22,6 +24,9 @@ public:
 
     /// Null before it woke.
     static BackgroundCtrl* background() { return _ctrl.get(); }
+
+    /// Empty when the game does not ship with a picture of that name.
+    static Picture resourcePicture(const std::string& name);
 
     /// Behind all its siblings.
     void show();
@@ -58,7 +63,7 @@ private:
     float moveCounter = 1;
 };
 
-/// Builds the background on the layer of the panels.
-BackgroundCtrl& addBackground(Node& panelLayer);
+/// Give it a layer behind that of the panels, so that one sent to the back is still in front of it.
+BackgroundCtrl& addBackground(Node& layer);
 
 }  // namespace ombrila

@@ -36,7 +36,7 @@ public:
 
 private:
     void onAwake(KPXData& data) override;
-    void onShowUpdate() override;
+    void fitCardToMessage();
 };
 
 }  // namespace ombrila

@@ -11,6 +11,10 @@ namespace ombrila {
 namespace DialogUtils {
 
 void showDialogOK(std::string message, OnClosePanel callback);
+/// The same under a sprite.
+void showIllustrated(std::string sprite, std::string message, OnClosePanel callback);
+/// Shows the message and the first two buttons, and runs the action of the one that is tapped.
+void showDialogFor(KPXDialogConfig config);
 /// The callback gets DialogOK for yes, and DialogClose for no.
 void showDialogYesNo(std::string message, OnClosePanel callback);
 /// Only once the game has started: start-up has a dialog of its own for that.

@@ -15,9 +15,6 @@ protected:
     void showThen(Action end);
     void onAwake(KPXData& data) override;
     void onLocalize() override;
-
-private:
-    Action endDelegate;
 };
 
 /// Tells of the shuffle and the hint, from just above the wheel.
@@ -32,7 +29,6 @@ public:
     static void showTutorialDialog(Action endDelegateAction);
 
 private:
-    void onAwake(KPXData& data) override;
     void onLocalize() override;
     void updatePosition() const;
 };

@@ -51,7 +51,7 @@ public:
 private:
     void createAnim() override;
     void resetAnim() override;
-    void stopAnim() override;
+    void stopAnim() override { resetAnim(); }
     void playAnim(Action end) override;
 
     Image* imageStar = nullptr;

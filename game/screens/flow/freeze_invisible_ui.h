@@ -16,6 +16,8 @@ public:
 
 private:
     void eachFrame() override { bringToFront(); }
+
+    bool isToBeHidden = false;
 };
 
 }  // namespace ombrila

@@ -1,0 +1,97 @@
+#include "game/screens/widgets/game_kit.h"
+
+#include "game/screens/widgets/fades.h"
+
+namespace ombrila {
+
+namespace kit {
+namespace {
+
+constexpr float kSlotPitch = theme::roundButtonSize + 14;
+constexpr float kCounterRingDiameter = 170;
+constexpr float kStreakWidthShare = 0.7f;
+constexpr float kTwinkleSize = 56;
+constexpr float kDialogDimming = 0.66f;
+
+}  // namespace
+
+Node& topBar(Node& safeArea) {
+    return group(safeArea, "topBar", topBand(0, theme::topBarHeight, theme::screenMargin));
+}
+
+Place topBarSlot(int index) {
+    return {anchor::left, {theme::roundButtonSize / 2 + kSlotPitch * static_cast<float>(index), 0}};
+}
+
+Place topBarRight(Vec2 size) {
+    return {anchor::right, {-size.x / 2, 0}, size};
+}
+
+CoinCounter* coinCounter(Node& parent, const Place& place) {
+    auto* coins = counter<CoinCounter>(parent, "coinCounter", place);
+    coins->effectCircleScaleOut =
+        ring(*coins->icoImage, "effectCircleScaleOut", kCounterRingDiameter, theme::gold);
+    return coins;
+}
+
+EffectCircleScaleOut* ring(Node& parent, std::string name, float diameter, Color color) {
+    Node& node =
+        image(parent, std::move(name), "ring_thick", {anchor::center, {0, 0}, Vec2{diameter}}, color)->node();
+    auto& effect = node.add<EffectCircleScaleOut>();
+    node.setActive(false);
+    return &effect;
+}
+
+EffectShine* shine(Node& face, std::string name) {
+    const Vec2 size = face.size();
+    // Clipping is to a box, so the streak keeps to one that lies within the face's round ends.
+    const bool isRound = size.x < size.y * 1.2f;
+    const Vec2 window = isRound ? size * 0.7f : Vec2{size.x - size.y * 0.62f, size.y * 0.8f};
+    Node& node = group(face, std::move(name), {anchor::center, {0, isRound ? 0 : size.y * 0.04f}, window});
+    node.clipsChildren = true;
+    const float width = size.y * kStreakWidthShare;
+    shape(node, "streak", "shine", theme::white, {anchor::center, {0, 0}, {width, window.y}});
+    auto& effect = node.add<EffectShine>();
+    effect.distanceToMove = static_cast<int>(window.x / 2 + width);
+    return &effect;
+}
+
+EffectStarShine* twinkle(Node& parent, std::string name, const Place& place) {
+    Node& node = group(parent, std::move(name), place.orSize(Vec2{kTwinkleSize}));
+    image(node, "star", "sparkle", fill);
+    return &node.add<EffectStarShine>();
+}
+
+VelqoRandomEffectPlayer* twinkles(Node& parent, std::initializer_list<Vec2> offsets) {
+    Node& node = group(parent, "twinkles");
+    auto& player = node.add<VelqoRandomEffectPlayer>();
+    for (const Vec2& offset : offsets)
+        player.effectList.push_back(twinkle(node, "twinkle", {anchor::center, offset}));
+    player.autoPlay = true;
+    player.playAtFirstRun = true;
+    player.intervalPerEveryPlay = {2.3f, 3.5f};
+    player.numberOfEffectPerPlay = {1, 4};
+    return &player;
+}
+
+AnimMoveToButtons* slideIn(Node& parent, std::string name, const SlideOptions& options) {
+    Node& node = group(parent, std::move(name));
+    node.add<OpacityGroup>();
+    auto& slide = node.add<AnimMoveToButtons>();
+    slide.stopPosition = node.localPosition();
+    slide.startPosition = slide.stopPosition + options.from;
+    slide.startAlpha = 0;
+    slide.delay = options.delay;
+    slide.duration = options.duration;
+    return &slide;
+}
+
+Card dimmedCard(Node& root, const CardOptions& options) {
+    Card card = dialogCard(root, options);
+    card.backdrop->node().add<BackgroundDarkScript>().alpha = kDialogDimming;
+    return card;
+}
+
+}  // namespace kit
+
+}  // namespace ombrila
