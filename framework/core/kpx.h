@@ -287,10 +287,8 @@ private:
     void queueStartSteps(bool waitsForRemoteSettings);
     void initIsInternet();
     void initFetchRemoteSettingsConfig();
-    void initAwakeAllManagers();
     void initGameCenter();
     static void initPrintStatusInfo();
-    void initIsForceGameUpdateNeeded();
     void beginStartSteps();
     void nextActionList(int id);
     void _runThread(Action action, bool needWaitForFinish, Action next);
@@ -352,6 +350,20 @@ private:
     std::vector<RegisteredPanel> panelUIs;
 
     // The root's calls on the services (defined in services).
+
+    void findServices();
+    static void probeInternet();
+    static void probeInternetUnlessBusy();
+    void fetchRemoteSettings();
+    void initAwakeAllManagers();
+    void signInToGameServices();
+    void initIsForceGameUpdateNeeded();
+    void passOnTrackingConsent();
+    static void track(const std::string& eventName);
+    void trackFirstStart();
+    void askForConsent(Action next);
+    static void offerPromotion(Action next);
+    void handleOpeningNotification();
 
     KPXPermissions* permissionsGame = nullptr;
     KPXAnalytics* analyticsGame = nullptr;

@@ -38,8 +38,7 @@ protected:
     void whenAwake() override;
 
 private:
-    /// Gives a picture's path or starts its download, on any thread.
-    using Fetcher = std::function<std::optional<std::string>(const std::string& name)>;
+    struct Fetcher;
 
     Fetcher makeFetcher();
     void fetchOneByOne(std::vector<std::string> names, const char* failure, const char* finished);

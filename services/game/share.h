@@ -48,7 +48,7 @@ private:
     using Panels = std::vector<Handle<KPXGuiPanelInterface>>;
 
     void share(ShareType type, const std::string& text, const OnShared& end);
-    void takeAScreenshotAndShare(ShareType type, const std::string& text, const OnShared& end);
+    bool takeAScreenshotAndShare(ShareType type, const std::string& text);
     /// Shows the panels again, back to front, and lets the game's time run.
     static void resumeGame(const Panels& panels);
 

@@ -20,7 +20,7 @@ struct TimeoutWebClient {
 /// may make them.
 class KPXDataRequestUtils {
 public:
-    /// Called while the scene is assembled. Until then the game counts as offline.
+    /// Called while the scene is assembled. Without a probe a check changes nothing.
     static void setProbe(TimeoutWebClient client, std::string page);
 
     static bool getHtmlFromUrl();

@@ -28,14 +28,20 @@ void KPX::_onStartNewSession(bool isFreshStart, int sceneId) {
 }
 
 void KPX::_startGameLast(bool isFreshStart, int sceneId) {
-    completeSessionStart(isFreshStart, sceneId);
+    askForConsent(whileAlive(*this, [=, this] {
+        offerPromotion(whileAlive(*this, [=, this] { completeSessionStart(isFreshStart, sceneId); }));
+    }));
 }
 
 void KPX::completeSessionStart(bool isFreshStart, int sceneId) {
+    trackFirstStart();
     configGame->incrementSession();
     KPXGameSettings::isGameStarted = true;
     saveGame();
-    KPXThread::onPostStart(*this, kFirstScreenDelayMs, [=, this] { justStartGame(isFreshStart, sceneId); });
+    KPXThread::onPostStart(*this, kFirstScreenDelayMs, [=, this] {
+        justStartGame(isFreshStart, sceneId);
+        handleOpeningNotification();
+    });
 }
 
 void KPX::whenPaused(bool isPaused) {
@@ -104,7 +110,7 @@ void KPX::forceCheckInternetConnection() {
 }
 
 void KPX::startInternetCheck(Action finish) {
-    KPXThread::onStart({}, std::move(finish));
+    KPXThread::onStart(probeInternetUnlessBusy, std::move(finish));
 }
 
 }  // namespace ombrila

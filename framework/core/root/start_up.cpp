@@ -28,6 +28,7 @@ void KPX::queueStartSteps(bool waitsForRemoteSettings) {
 
 void KPX::initIsInternet() {
     updateStatus("Checking internet connection...");
+    probeInternet();
     if (KPXGameSettings::isInternet) return;
     i("No internet connection!!!");
     onForceInternetConnection();
@@ -36,13 +37,12 @@ void KPX::initIsInternet() {
 
 void KPX::initFetchRemoteSettingsConfig() {
     updateStatus("Checking remote settings...");
-    runOnMain([this] { allowActionGoNext(); });
+    runOnMain([this] { fetchRemoteSettings(); });
 }
-
-void KPX::initAwakeAllManagers() {}
 
 void KPX::initGameCenter() {
     updateStatus("Initializing game center...");
+    signInToGameServices();
 }
 
 void KPX::initPrintStatusInfo() {
@@ -53,14 +53,14 @@ void KPX::initPrintStatusInfo() {
     i(rule);
 }
 
-void KPX::initIsForceGameUpdateNeeded() {}
-
 void KPX::goGame() {
+    passOnTrackingConsent();
     i("Start the game!!");
     KPXThread::onPostStart(*this, kLaunchDelayMs, [this] { settleLanguage([this] { beginStartSteps(); }); });
 }
 
 void KPX::beginStartSteps() {
+    track("openingTheGame");
     nextActionList(kInternetStep);
 }
 
@@ -104,6 +104,7 @@ void KPX::_runThread(Action action, bool needWaitForFinish, Action next) {
 
 void KPX::onGameStarted() {
     i("Finish preparing the game - start game!");
+    track("successOpeningTheGame");
     _onStartNewSession(/*isFreshStart=*/true, activeSceneId());
 }
 

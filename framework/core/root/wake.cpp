@@ -16,6 +16,7 @@ namespace ombrila {
 void KPX::whenAwake() {
     if (!init()) return;
     prepareSaveFolder();
+    findServices();
     wakeSettings();
     findFontManager();
     loadPlayer();
