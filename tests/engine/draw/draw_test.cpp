@@ -1,6 +1,3 @@
-#include <atomic>
-#include <cstdlib>
-
 #include <gmock/gmock.h>
 
 #include "engine/base/errors.h"
@@ -10,25 +7,8 @@
 #include "engine/draw/texture.h"
 #include "engine/text/text.h"
 #include "platform/sdl/screenshot.h"
+#include "tests/support/allocations.h"
 #include "tests/support/test_engine.h"
-
-namespace {
-std::atomic<int> allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    return std::malloc(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
-    return operator new(size);
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t /*size*/) noexcept {
-    operator delete(memory);
-}
 
 namespace ombrila {
 namespace {
@@ -153,9 +133,8 @@ TEST_F(Drawing, AFullBoardIsTwoDrawCallsAndAllocatesNothing) {
     EXPECT_TRUE(frame() == settled);
 
     panels().child(1)->setRotation(10);
-    const int before = allocations;
-    const bool isSame = frame() == settled;
-    EXPECT_EQ(allocations, before);
+    bool isSame = true;
+    EXPECT_EQ(allocationsDuring([&] { isSame = frame() == settled; }), 0);
     EXPECT_FALSE(isSame);
 }
 
