@@ -26,11 +26,13 @@ void addTutorialHighlight(LetterInputManager& wheel, Node& button);
 /// The hand taps at the place of its own node.
 HandTapScript* addTappingHand(BoardHost& host, Node& parent);
 
-// The halves of `buildBoard`, each defined beside its classes.
+// The pieces of `buildBoard`, each defined beside its classes.
 
 GameMapScript* buildGrid(BoardHost& host, Node& gridArea);
 LetterInputManager* buildWheel(BoardHost& host, GameMapScript& grid, Node& wheelArea);
 
+/// A hidden hand whose node lies at its fingertip.
+Node& addHand(Node& parent, std::string name);
 /// A hidden letter with its trail.
 MovableLetterScript* addFlyingLetter(Node& parent, std::string name, GameMapScript& grid);
 

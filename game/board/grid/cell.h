@@ -117,7 +117,7 @@ private:
     void _hideHint(float time, bool withBackground);
     void _hideAdsHint(float time, bool withBackground);
     Tween& growMark(Node& mark);
-    Tween& shrinkMark(Node& mark, float time, bool withBackground);
+    void shrinkMark(Node& mark, float time, bool withBackground);
     Tween& fadeOverlay(Color color, float from, float to, float seconds);
 
     void clickedOnEmptyGridItem();

@@ -32,7 +32,8 @@ public:
     void resetPosition();
 
     const std::string& getText() const;
-    int getTextWidth() const;
+    static int widthOf(std::string_view text);
+    int getTextWidth() const { return widthOf(getText()); }
     int getPanelWidth() const;
     Vec2 getPositionAt(int index) const;
 

@@ -5,6 +5,7 @@
 
 #include "engine/input/pointer_events.h"
 #include "engine/tween/tween.h"
+#include "framework/ui/panels/functions_base.h"
 #include "game/board/wheel/stroke_line.h"
 
 namespace ombrila {
@@ -53,15 +54,13 @@ private:
     void onMoveMouse();
     void selectLetter();
     void selectGfx();
-    void unselectGfx(bool animate);
-    void updateSiblings() const;
-    TweenId AnimId();
+    void unselectGfx(bool isAnimated);
     Tween& animate(Node& part);
 
     LetterInputManager& wheel_;
     /// The stroke has left it since it was selected, so coming back takes the last letter off.
     bool canRemove = false;
-    TweenId animId_ = -1;
+    LazyAnimID animID;
 };
 
 /// The wheel between its letters, where a stroke may begin too. It keeps the state of the stroke.

@@ -105,7 +105,6 @@ private:
 
     void createLetterInput();
     void assignLetters(const LevelModel& level);
-    void layOut(int count);
     void updateHitAreas() const;
     void resetWheel() const;
     void resetSpecialLettersForDictionaryWordUnlock() const;
