@@ -127,17 +127,10 @@ void bindFace(KPXButtonV2& button) {
     button.mainButton = &faceOf(button.node());
 }
 
-VelqoToogleButtonScript* toggle(Node& parent, std::string name, KPXButtonToogleType type,
-                                const Place& place) {
-    Node& node = bareButton(parent, std::move(name), place.orSize(theme::switchSize))->node();
-    // Inactive meanwhile, so that the switch reads its setting only once it knows which that is.
-    node.setActive(false);
-    auto& script = node.add<VelqoToogleButtonScript>();
-    script.buttonType = type;
-    script.btnDisable = &switchLook(faceOf(node), "btnDisable", false);
-    script.btnEnable = &switchLook(faceOf(node), "btnEnable", true);
-    node.setActive(true);
-    return &script;
+void drawSwitch(KPXToogleButtonScript& script) {
+    Node& face = faceOf(script.node());
+    script.btnDisable = &switchLook(face, "btnDisable", false);
+    script.btnEnable = &switchLook(face, "btnEnable", true);
 }
 
 }  // namespace ombrila::kit

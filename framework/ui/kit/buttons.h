@@ -65,8 +65,19 @@ T* bareButton(Node& parent, std::string name, const Place& place = fill) {
     return makeButton<T>(buttonNode(parent, std::move(name), place));
 }
 
+void drawSwitch(KPXToogleButtonScript& script);
+
 /// An on/off switch: a knob on the right of a green track with a tick, or on the left of a plain one.
-VelqoToogleButtonScript* toggle(Node& parent, std::string name, KPXButtonToogleType type,
-                                const Place& place = {});
+template <class T = VelqoToogleButtonScript>
+T* toggle(Node& parent, std::string name, KPXButtonToogleType type, const Place& place = {}) {
+    Node& node = bareButton(parent, std::move(name), place.orSize(theme::switchSize))->node();
+    // Inactive meanwhile, so that the switch reads its setting only once it knows which that is.
+    node.setActive(false);
+    auto& script = node.add<T>();
+    script.buttonType = type;
+    drawSwitch(script);
+    node.setActive(true);
+    return &script;
+}
 
 }  // namespace ombrila::kit
