@@ -8,5 +8,7 @@ class Node;
 /// needs no account, and registers their panels' templates. The node must still be inactive, and
 /// the root come first on it.
 void addLocalServices(Node& root);
+/// The same for the ads, which also need the game's own root and settings.
+void addLocalAds(Node& root);
 
 }  // namespace ombrila

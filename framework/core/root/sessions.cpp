@@ -29,6 +29,7 @@ void KPX::_onStartNewSession(bool isFreshStart, int sceneId) {
 
 void KPX::_startGameLast(bool isFreshStart, int sceneId) {
     askForConsent(whileAlive(*this, [=, this] {
+        runOnMain(startAds);
         offerPromotion(whileAlive(*this, [=, this] { completeSessionStart(isFreshStart, sceneId); }));
     }));
 }
@@ -56,10 +57,13 @@ void KPX::whenPaused(bool isPaused) {
 }
 
 void KPX::handlePause(bool isPaused) {
+    tellAdsOfPause(isPaused);
     if (!KPXGameSettings::isGameStarted) return;
+    const bool isAdOpen = isWatchingAd();
+    if (isAdOpen) logForced("I: Watching ads...");
     if (isPaused) return goToBackground();
     returnFromBackground();
-    startSessionAfterLongAbsence();
+    if (!isAdOpen) startSessionAfterLongAbsence();
 }
 
 void KPX::goToBackground() {
@@ -73,7 +77,8 @@ void KPX::goToBackground() {
 void KPX::returnFromBackground() {
     KPXGameSettings::isInBackground = false;
     checkInternetConnection();
-    if (onGameIsActive(activeSceneId())) KPXUtils::updateTime(1);
+    // Under an ad, time stands until the ad ends.
+    if (onGameIsActive(activeSceneId()) && !isWatchingAd()) KPXUtils::updateTime(1);
 }
 
 void KPX::startSessionAfterLongAbsence() {

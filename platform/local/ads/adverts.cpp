@@ -3,7 +3,7 @@
 namespace ombrila {
 namespace {
 
-constexpr float kMarkTextShare = 0.62f;
+constexpr float kMarkTextShare = 0.58f;
 
 }  // namespace
 

@@ -12,11 +12,12 @@ constexpr float kPictureRadius = 34;
 constexpr float kTitleHeight = 96;
 constexpr float kTitleSize = 72;
 constexpr float kLineHeight = 56;
-constexpr Vec2 kMarkSize{170, 56};
+constexpr Vec2 kMarkSize{180, 56};
 
 constexpr Vec2 kFooterSize{600, 190};
 constexpr float kFooterGap = 40;
 constexpr float kProgressHeight = 22;
+constexpr float kTrackOpacity = 0.2f;
 
 void closeWith(KPXButton* button, FullScreenAd& ad) {
     button->addOnClickDelegate(whileAlive(ad, [&ad] { ad.close(); }));
@@ -77,6 +78,7 @@ FullScreenAd& buildVideoAd(Node& root, const Advert& advert) {
     ad.progress = kit::progressBar(
         *ad.whileRunning, "progress",
         kit::topBand(kLineHeight + theme::gap, kProgressHeight, theme::cardPadding), theme::blue);
+    ad.progress->node().get<Image>()->color = theme::white.withAlpha(kTrackOpacity);
     kit::text(*ad.whileRunning, "lWatchToEnd", theme::caption.oneLine().colored(theme::sand),
               kit::bottomBand(theme::gap, kLineHeight), kit::key("ad_watch_to_end"));
 
