@@ -8,6 +8,10 @@ void registerScreenTemplates(Templates& templates) {
     templates.add("FreezeInvisibleUI", buildFreezeInvisible);
     templates.add("FreezeUI", buildFreeze);
     templates.add("WaitingUI", buildWaiting);
+    templates.add("GamesUI", buildLevelScreen);
+    templates.add("DialogRVAsk", buildVideoQuestion);
+    templates.add("BuyHintDialogUI", buildDefinitionOffer);
+    templates.add("DialogHintUI", buildDefinitionHint);
     templates.add("FinishGameUI", buildWinScreen);
 
     templates.add("DialogUI", buildMessageDialog);

@@ -13,6 +13,10 @@ void registerScreenTemplates(Templates& templates);
 void buildFreezeInvisible(Node& root);
 void buildFreeze(Node& root);
 void buildWaiting(Node& root);
+void buildLevelScreen(Node& root);
+void buildVideoQuestion(Node& root);
+void buildDefinitionOffer(Node& root);
+void buildDefinitionHint(Node& root);
 void buildWinScreen(Node& root);
 
 void buildMessageDialog(Node& root);

@@ -135,7 +135,7 @@ public:
     void showHelpShineEffect() override;
     void playShiningEffectOnButtons(Node& whereToPlay);
     void stopShiningEffectOnButtons() const;
-    void stopShineAllEffects();
+    void stopShineAllEffects() const;
     void shakeBriefcage() override;
 
     // What the board asks of the other screens, the sounds and the effects (hud_board_host.cpp).
@@ -199,7 +199,7 @@ private:
     bool isWaitingForEndAds = false;
     /// A hint's letter has just taken off.
     bool waitingForEndBuyingHint = false;
-    /// The wait for the board's exit; set from the start of that exit to the start of the next level.
+    /// The wait for the board's exit, while that plays.
     KPXThread::Ptr leaving;
 };
 

@@ -1,0 +1,129 @@
+#include "game/screens/hints/definition_dialogs.h"
+
+#include "engine/scene/node.h"
+#include "framework/ui/controls/button.h"
+#include "framework/ui/text/label.h"
+#include "game/model/gc.h"
+#include "game/model/rules/game_utils.h"
+#include "game/screens/effects/coin_counter.h"
+#include "game/screens/hud/hud_ui.h"
+#include "game/screens/sounds.h"
+#include "game/screens/texts/loc.h"
+#include "game/screens/widgets/fades.h"
+#include "services/analytics/analytics.h"
+#include "services/game/ad_placements.h"
+#include "services/game/game_ads.h"
+
+namespace ombrila {
+
+namespace {
+
+constexpr float kEntrySeconds = 0.35f;
+constexpr float kExitSeconds = 0.2f;
+
+void recordAsBought(const HintWordHelper& helper) {
+    // Without its accents, as the grid looks it up.
+    GC::game()->addNewUnlockedBoughtHint(helper.word->wordToEqual);
+    GC::save();
+}
+
+}  // namespace
+
+BuyHintDialogUI& BuyHintDialogUI::onShowAsHint(const HintWordHelper& helper) {
+    BuyHintDialogUI& dialog = *create<BuyHintDialogUI>(kName);
+    dialog.wordHelper = helper;
+    dialog.layOutOffers();
+    dialog.onShow();
+    return dialog;
+}
+
+void BuyHintDialogUI::onAwake(KPXData& /*data*/) {
+    overrideInAnimation(Animation::FromBottom, kEntrySeconds);
+    btnOpt2->addOnClickDelegate(whenIdle(&BuyHintDialogUI::claimFree));
+    btnOpt3Buy->addOnClickDelegate(whenIdle(&BuyHintDialogUI::payWithCoins));
+    btnOpt3WatchAds->addOnClickDelegate(whenIdle(&BuyHintDialogUI::payWithVideo));
+    btnClose->addOnClickDelegate(withClick([this] { onClose(); }));
+}
+
+Action BuyHintDialogUI::whenIdle(void (BuyHintDialogUI::*pay)()) {
+    // A dialog that is sliding in or out refuses to close, so the price would be paid for nothing.
+    return withClick([this, pay] {
+        if (!isWorking()) (this->*pay)();
+    });
+}
+
+void BuyHintDialogUI::onLocalize() {
+    btnOpt2->setTitle(Loc::global_dialog_yes());
+    btnOpt3Buy->setTitle(std::to_string(GameData::Data_buttonHintDefinitionPrice));
+    btnOpt3WatchAds->setTitle(Loc::global_btn_ads());
+}
+
+void BuyHintDialogUI::layOutOffers() const {
+    const bool isFree = GC::game()->isFirstFreeHint();
+    const bool canBuy = GUtils::canBuyForCoins(GameData::Data_buttonHintDefinitionPrice);
+    const bool canWatch = AdvertiseUtils::canShowAdsFor(AdsInfo::DAILY_DIALOG_HINT_FOR_ADS) &&
+                          GameAds::get()->isRewardAdAvailable(AdId::Rewards_BuyHintDialogUI);
+    lTitle->setText(isFree ? Loc::dialog_buy_hint_normal_text() : Loc::dialog_buy_hint_ads_text());
+    firstBuy->setActive(isFree);
+    adsBuy->setActive(!isFree);
+    btnOpt3Buy->node().setActive(canBuy);
+    btnOpt3WatchAds->node().setActive(canWatch);
+    lNoOffer->node().setActive(!isFree && !canBuy && !canWatch);
+}
+
+void BuyHintDialogUI::claimFree() {
+    if (!GC::game()->isFirstFreeHint()) return;
+    GC::game()->claimFirstFreeHint();
+    openDefinition("click free hint definition");
+}
+
+void BuyHintDialogUI::payWithCoins() {
+    if (GUtils::tryToBuyForCoins(GameData::Data_buttonHintDefinitionPrice,
+                                 GameHudUI::create()->coinCounter)) {
+        return openDefinition("click buy hint definition");
+    }
+    callOnHideDelegate(KPXButtonType::DialogClose);
+    onHide();
+}
+
+void BuyHintDialogUI::payWithVideo() {
+    GameAds::get()->showRewardedAds(AdId::Rewards_BuyHintDialogUI, AdsInfo::DAILY_DIALOG_HINT_FOR_ADS,
+                                    whileAlive(*this, [this](bool isWatched) {
+                                        layOutOffers();
+                                        if (isWatched) openDefinition("click ads hint definition");
+                                    }));
+}
+
+void BuyHintDialogUI::openDefinition(const char* analyticsEvent) {
+    // One save holds the price and what it bought.
+    recordAsBought(wordHelper);
+    KPXAnalytics::trackIfPresent(analyticsEvent);
+    onHideWithAnim([helper = wordHelper, onClosed = delegateOnClosePanel] {
+        HintDialogUI::onShowAs(helper).setDelegate(onClosed);
+    });
+}
+
+HintDialogUI& HintDialogUI::onShowAs(const HintWordHelper& helper) {
+    HintDialogUI& dialog = *create<HintDialogUI>(kName);
+    dialog.wordHelper = helper;
+    dialog.tvDesc->setText({});
+    dialog.tvAnswer->setText({});
+    if (helper.dictionary) {
+        if (!GC::game()->isHintAlreadyBoughtOrUnlocked(helper.word->wordToEqual)) recordAsBought(helper);
+        dialog.tvDesc->setText("\n" + helper.dictionary->getCutedFormatedDesc() + "\n\n");
+    }
+    dialog.onShow();
+    return dialog;
+}
+
+void HintDialogUI::onAwake(KPXData& /*data*/) {
+    overrideInAnimation(Animation::FromBottom, kEntrySeconds);
+    overrideOutAnimation(Animation::ToBottom, kExitSeconds);
+    btnClose->addOnClickDelegate(withClick([this] { onClose([this] { darkScript->onDisable(); }); }));
+}
+
+void HintDialogUI::onShowUpdate() {
+    tvDesc->scrollToTop();
+}
+
+}  // namespace ombrila
