@@ -60,6 +60,13 @@ struct Lettering {
     Vec2 alignment = anchor::center;
     bool wraps = true;
 
+    template <class Value>
+    constexpr Lettering with(Value Lettering::*member, Value value) const {
+        Lettering changed = *this;
+        changed.*member = value;
+        return changed;
+    }
+
     constexpr Lettering sized(float other) const { return with(&Lettering::size, other); }
     constexpr Lettering colored(Color other) const { return with(&Lettering::color, other); }
     constexpr Lettering aligned(Vec2 other) const { return with(&Lettering::alignment, other); }
@@ -68,13 +75,6 @@ struct Lettering {
     constexpr Lettering oneLine() const { return with(&Lettering::wraps, false); }
     /// White with a shadow, to be read on a landscape or a dark screen.
     constexpr Lettering light() const { return colored(white).shadowed(); }
-
-    template <class Value>
-    constexpr Lettering with(Value Lettering::*member, Value value) const {
-        Lettering changed = *this;
-        changed.*member = value;
-        return changed;
-    }
 };
 
 inline constexpr Lettering body{};
