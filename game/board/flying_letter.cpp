@@ -83,6 +83,9 @@ float MovableLetterScript::moveLetterTo(int offset, std::string_view letter, int
     namedTween(node()).moveTo(home, time).ease(Ease::InCubic).delay(delay).onComplete([this] {
         onCompleted();
     });
+    // It leaves at the size that it had in the spelled word, so that its neighbours do not cover it.
+    node().setScale(grid_.wheel->textShower->lText->style.fontSize / std::max(lLetter->style.fontSize, 1.0f));
+    namedTween(node()).scaleTo({1, 1}, time).ease(Ease::InCubic).delay(delay);
     if (OneGridItemScript* target = grid_.getButtonOf(cell)) target->playColorShow(delay, time);
     starTailEffect->node().setActive(true);
     starTailEffect->playParticlesWithDelay(positionInWord * kMsBetweenLetters, kTrailSeconds,
@@ -143,7 +146,7 @@ void MovableLetterScript::reset() {
     stopTweens(node());
     lLetter->setEnabled(false);
     node().isRaised = false;
-    node().setLocalPosition({0, 0});
+    node().setLocalPosition({0, 0}).setScale(1);
 }
 
 }  // namespace ombrila

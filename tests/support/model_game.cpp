@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/installation.h"
 #include "game/model/loading/data_loader.h"
 
 namespace ombrila {
@@ -10,6 +11,9 @@ ModelGame::ModelGame(KPXVersionType build)
     : run({.saveFolder = saves.path(), .resourceFolder = withFixtures(resources)}), build_(build) {}
 
 std::filesystem::path ModelGame::withFixtures(const TempFolder& folder) {
+    for (const char* looks : {"Atlas", "Fonts"}) {
+        std::filesystem::create_directory_symlink(installedResources() / looks, folder / looks);
+    }
     folder.write("Data/ENGLISH_Levels.txt", levelsOf(kEnglishLevel));
     folder.write("Data/FRENCH_Levels.txt", levelsOf("3\t3\tehte\tété|0|0|True\tthé|1|0|False"));
     folder.write("Data/ENGLISH_Dictionary.json", R"({"entries": [

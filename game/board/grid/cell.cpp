@@ -75,10 +75,6 @@ void OneGridItemScript::reset() {
     hasStarToClaim = false;
 }
 
-void OneGridItemScript::disable() {
-    reset();
-}
-
 GridMapType OneGridItemScript::getGridMapType() const {
     return GC::game()->getMapType(ID);
 }

@@ -52,7 +52,7 @@ public:
     void insert();
     /// Falls out of sight.
     void deteach(bool isGameWon);
-    void disable();
+    void disable() { reset(); }
 
     int getID() const { return ID; }
     void attachID(int index) { ID = index; }

@@ -15,6 +15,7 @@ constexpr float kHighlightReach = 10;
 Node& addHand(Node& parent, std::string name) {
     Node& hand = kit::image(parent, std::move(name), "hand", {anchor::center, {0, 0}, kHandSize})->node();
     hand.setPivot(kFingertip).setActive(false);
+    hand.isRaised = true;
     return hand;
 }
 
