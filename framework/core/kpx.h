@@ -173,7 +173,8 @@ public:
 
     /// Escapes for a link, with spaces as "%20".
     static std::string escapeURL(std::string_view text);
-    static void sendContactUsEmail(std::string_view title, const std::string& emailSupport);
+    /// Returns whether a mail program took the message.
+    static bool sendContactUsEmail(std::string_view title, const std::string& emailSupport);
     /// The member's text as an integer; 0 when it is missing or no number.
     static int fromJsonToInt(std::string_view name, const Json& object);
     static bool fromJsonToBool(std::string_view name, const Json& object);

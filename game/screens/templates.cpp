@@ -14,6 +14,14 @@ void registerScreenTemplates(Templates& templates) {
     templates.add("DialogHintUI", buildDefinitionHint);
     templates.add("FinishGameUI", buildWinScreen);
 
+    templates.add("MainMenuUI", buildMainMenu);
+    templates.add("JourneyUI", buildJourney);
+    templates.add("MissionsUI", buildMissions);
+    templates.add("ShopUI", buildShop);
+    templates.add("SettingsUI", buildSettings);
+    templates.add("DictionaryUI", buildDictionary);
+    templates.add("DailyRewardUI", buildDailyReward);
+    templates.add("AchieveUI", buildAchievements);
     templates.add("DialogUI", buildMessageDialog);
     templates.add("DialogTutorialUI", buildTutorialDialog);
     templates.add("DialogTutorialDictUI", buildTutorialDictDialog);

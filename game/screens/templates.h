@@ -19,6 +19,14 @@ void buildDefinitionOffer(Node& root);
 void buildDefinitionHint(Node& root);
 void buildWinScreen(Node& root);
 
+void buildMainMenu(Node& root);
+void buildJourney(Node& root);
+void buildMissions(Node& root);
+void buildShop(Node& root);
+void buildSettings(Node& root);
+void buildDictionary(Node& root);
+void buildDailyReward(Node& root);
+void buildAchievements(Node& root);
 void buildMessageDialog(Node& root);
 void buildTutorialDialog(Node& root);
 void buildTutorialDictDialog(Node& root);

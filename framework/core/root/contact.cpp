@@ -15,14 +15,15 @@ std::string KPX::escapeURL(std::string_view text) {
     return escaped ? escaped.get() : "";
 }
 
-void KPX::sendContactUsEmail(std::string_view title, const std::string& emailSupport) {
+bool KPX::sendContactUsEmail(std::string_view title, const std::string& emailSupport) {
     Device& device = engine().device();
     const std::string roomToWrite(8, '\n');
     const std::string body = fmt::format(
         "{}Developer Info\nDevice Model: {}\nSystem: {}\nLang: {}\nVersion: {}\nResSize: {}x{}\n\n",
         roomToWrite, device.model, device.operatingSystem, country(), getGameVersion(), device.screen.width,
         device.screen.height);
-    device.openLink("mailto:" + emailSupport + "?subject=" + escapeURL(title) + "&body=" + escapeURL(body));
+    return device.openLink("mailto:" + emailSupport + "?subject=" + escapeURL(title) +
+                           "&body=" + escapeURL(body));
 }
 
 }  // namespace ombrila

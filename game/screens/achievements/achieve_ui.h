@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/template.h"
 #include "framework/ui/panels/panel.h"
 #include "game/model/rules/rewards.h"
 

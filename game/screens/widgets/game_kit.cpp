@@ -1,5 +1,6 @@
 #include "game/screens/widgets/game_kit.h"
 
+#include "framework/ui/animation/loops.h"
 #include "game/screens/widgets/fades.h"
 
 namespace ombrila {
@@ -10,6 +11,7 @@ namespace {
 constexpr float kSlotPitch = theme::roundButtonSize + 14;
 constexpr float kCounterRingDiameter = 170;
 constexpr float kStreakWidthShare = 0.7f;
+constexpr float kSunburstTurnSeconds = 40;
 constexpr float kTwinkleSize = 56;
 constexpr float kDialogDimming = 0.66f;
 
@@ -54,6 +56,15 @@ EffectShine* shine(Node& face, std::string name) {
     auto& effect = node.add<EffectShine>();
     effect.distanceToMove = static_cast<int>(window.x / 2 + width);
     return &effect;
+}
+
+void sunburst(Node& parent, float diameter, float opacity) {
+    Image* rays = image(parent, "rays", "rays", {anchor::center, {0, 0}, Vec2{diameter}},
+                        theme::gold.withAlpha(opacity));
+    auto& turning = rays->node().add<RotateAnimationScript>();
+    turning.to = -360;
+    turning.time = kSunburstTurnSeconds;
+    turning.ease = Ease::Linear;
 }
 
 EffectStarShine* twinkle(Node& parent, std::string name, const Place& place) {

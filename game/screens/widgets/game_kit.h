@@ -25,6 +25,8 @@ CoinCounter* coinCounter(Node& parent, const Place& place = topBarRight());
 EffectCircleScaleOut* ring(Node& parent, std::string name, float diameter, Color color = theme::white);
 /// A streak across `face`, which has its size already: a pill's or a round button's face.
 EffectShine* shine(Node& face, std::string name = "shine");
+/// Golden rays that turn slowly about the middle of `parent`, behind a prize.
+void sunburst(Node& parent, float diameter, float opacity = 0.45f);
 /// One star that twinkles when it is played.
 EffectStarShine* twinkle(Node& parent, std::string name, const Place& place);
 /// Stars at those offsets from the middle of `parent`, which twinkle by themselves now and then.

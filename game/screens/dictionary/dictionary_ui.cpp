@@ -1,0 +1,91 @@
+#include "game/screens/dictionary/dictionary_ui.h"
+
+#include <algorithm>
+
+#include "engine/base/utf8.h"
+#include "framework/ui/layout/layout_utils.h"
+#include "game/model/gc.h"
+#include "game/screens/dictionary/dictionary_items.h"
+#include "game/screens/sounds.h"
+#include "game/screens/widgets/fades.h"
+
+namespace ombrila {
+
+namespace {
+
+constexpr float kSlideInSeconds = 0.35f;
+constexpr float kSlideOutSeconds = 0.2f;
+
+}  // namespace
+
+DictionaryUI* DictionaryUI::create() {
+    return KPXGuiPanelInterface::create<DictionaryUI>(kName);
+}
+
+DictionaryUI& DictionaryUI::onShowWithDict(DictionaryList list) {
+    // The show would be ignored, and the list must stay the one that is on the screen.
+    if (isWorking()) return *this;
+    unlockedWords = std::move(list);
+    dictionaryType =
+        unlockedWords.empty() ? DictionaryType::DictionaryNormal : DictionaryType::DictionaryAlreadySet;
+    onShow();
+    return *this;
+}
+
+void DictionaryUI::onAwake(KPXData& /*data*/) {
+    overrideInAnimation(Animation::FromBottom, kSlideInSeconds);
+    overrideOutAnimation(Animation::ToBottom, kSlideOutSeconds);
+    KPXButton::addClickIfExist(btnLeft, withClick([this] { onClickedLeft(); }));
+    KPXButton::addClickIfExist(btnRight, withClick([this] { onClickedRight(); }));
+    KPXButton::addClickIfExist(btnClose, withClick([this] { onClickClose(); }));
+}
+
+void DictionaryUI::onShowUpdate() {
+    UILayoutUtils::setBottom(*panelDependsOnBanner,
+                             GC::get()->areAdsAvailable() ? kInsetWithBanner : kInsetWithoutBanner);
+    if (dictionaryType == DictionaryType::DictionaryNormal) {
+        if (!GC::getActiveLevel()) {
+            // A panel that is being shown cannot close, only hide. The opener may set its callback next.
+            onHide();
+            return runOnMain(whileAlive(*this, [this] { callOnHideDelegate(KPXButtonType::DialogClose); }));
+        }
+        unlockedWords = LevelModel::getUnlockedDictionaryWords(true);
+    }
+    std::ranges::reverse(unlockedWords);
+    updateControlsVisibility(unlockedWords.size() > 1);
+    showEntry(0);
+}
+
+void DictionaryUI::updateControlsVisibility(bool isVisible) const {
+    bottomControls->setActive(isVisible);
+}
+
+void DictionaryUI::showEntry(int position) {
+    activeID = position;
+    checkButtons();
+    onRefreshDictionaryText();
+}
+
+void DictionaryUI::checkButtons() {
+    const auto count = static_cast<int>(unlockedWords.size());
+    activeID = std::max(std::min(activeID, count - 1), 0);
+    const auto leadTo = [&](const OneButtonDictionaryScript& button, int neighbour) {
+        const bool exists = neighbour >= 0 && neighbour < count;
+        button.node().setActive(exists);
+        if (exists) button.setWordName(utf8::toUpper(unlockedWords[neighbour]->word));
+    };
+    leadTo(*btnLeft, activeID - 1);
+    leadTo(*btnRight, activeID + 1);
+}
+
+void DictionaryUI::onRefreshDictionaryText() const {
+    textItem->node().setActive(!unlockedWords.empty());
+    emptyNote->setActive(unlockedWords.empty());
+    if (!unlockedWords.empty()) textItem->updateButton(*unlockedWords[activeID]);
+}
+
+void DictionaryUI::onClickClose() {
+    onClose([this] { darkScript->onDisable(); });
+}
+
+}  // namespace ombrila

@@ -1,0 +1,82 @@
+#include "framework/ui/layout/margins.h"
+#include "game/model/data/level_model.h"
+#include "game/screens/effects/highlights.h"
+#include "game/screens/journey/level_cell.h"
+#include "game/screens/journey/missions_ui.h"
+#include "game/screens/templates.h"
+#include "game/screens/widgets/game_kit.h"
+
+namespace ombrila {
+
+namespace {
+
+constexpr float kHeaderHeight = 250;
+/// How far the header's picture reaches up, to lie under a notch too.
+constexpr float kHeaderOverhang = 60;
+constexpr float kWheelSize = 212;
+constexpr float kHubSize = 84;
+/// Lets the last row scroll clear of the banner.
+constexpr float kEndPadding = 190;
+
+void addUnlockedLook(BtnOneLevelScript& cell, Node& wheel) {
+    Node& look = kit::group(wheel, "unlocked");
+    cell.unlocked = &look;
+    for (int i = 0; i < LevelModel::kMaxWheelLetters; ++i) {
+        cell.letterLabels.push_back(kit::text(look, "letter", theme::title.sized(38), {}));
+    }
+
+    const kit::Place hub{anchor::center, {0, 0}, Vec2{kHubSize}};
+    const kit::Place number{anchor::center, {0, 0}, Vec2{kHubSize - 12}};
+    const auto figures = theme::title.sized(36).colored(theme::white);
+    cell.normal = kit::image(look, "normal", "circle", hub);
+    cell.won = kit::image(look, "won", "circle", hub, theme::night.withAlpha(0.3f));
+    kit::image(cell.won->node(), "star", "star", {anchor::center, {84, -84}, Vec2{62}});
+    cell.lNormal = kit::text(look, "lNormal", figures, number);
+    cell.active = kit::image(look, "active", "circle", hub);
+    cell.lActive = kit::text(cell.active->node(), "lActive", figures, number);
+}
+
+void buildLevelCell(Node& item) {
+    auto& cell = item.add<BtnOneLevelScript>();
+    cell.selectedEffect = kit::ring(item, "selectedEffect", kWheelSize * 1.35f);
+    cell.btnClick = kit::bareButton(item, "btnClick", {anchor::center, {0, 0}, Vec2{kWheelSize}});
+    Node& wheel = kit::faceOf(cell.btnClick->node());
+    cell.spriteBck = kit::image(wheel, "spriteBck", "circle_large", kit::fill);
+    addUnlockedLook(cell, wheel);
+    cell.locked = &kit::image(wheel, "locked", "icon_lock", {anchor::center, {0, 0}, Vec2{84}},
+                              theme::white.withAlpha(0.8f))
+                       ->node();
+}
+
+void addHeader(MissionsUI& missions, Node& safe) {
+    Node& header =
+        kit::group(safe, "header", kit::topBand(-kHeaderOverhang, kHeaderHeight + kHeaderOverhang));
+    missions.imageTopZone = kit::image(header, "imageTopZone", "", kit::fill);
+    missions.imageTopZone->fit = ImageFit::Cover;
+
+    Node& plate = kit::group(header, "titlePlate", {anchor::bottom, {0, 0}, {500, 88}});
+    kit::shape(plate, "lip", "pill", theme::darkSand, Insets{.top = 7, .bottom = -7});
+    kit::shape(plate, "paper", "pill", theme::cream);
+    missions.lTitle = kit::text(plate, "lTitle", theme::title.sized(48), Insets{30, 0, 30, 0});
+}
+
+}  // namespace
+
+void buildMissions(Node& root) {
+    auto& missions = root.add<MissionsUI>();
+    missions.zonesImages = ZonePictures::fromResources();
+    kit::backdrop(root, theme::night.withAlpha(0.82f));
+
+    Node& safe = kit::safeArea(root);
+    safe.get<VelqoSafeMargin>()->isBottomAllowed = false;
+    // The panel chooses the rows to suit the screen.
+    KPXInfinityGridScript* grid =
+        kit::recyclingList(missions, safe, Insets{.top = kHeaderHeight},
+                           {.itemsPerRow = 3, .startPadding = 70, .endPadding = kEndPadding}, buildLevelCell);
+    grid->startNumberOfItems = 1;
+
+    addHeader(missions, safe);
+    missions.btnClose = kit::roundButton(kit::topBar(safe), "btnClose", "icon_back", kit::topBarSlot(0));
+}
+
+}  // namespace ombrila

@@ -1,0 +1,32 @@
+#include "game/screens/settings/game_services_switch.h"
+
+#include "framework/core/kpx.h"
+#include "services/game_center/game_center.h"
+
+namespace ombrila {
+
+namespace {
+
+constexpr const char* kRefusal = KPXGameCenter::SETTINGS_DONT_ASK_SIGN_AGAIN;
+
+}  // namespace
+
+bool GameServicesSwitch::getCustomState() {
+    const KPXGameCenter* services = KPX::gameCenter();
+    return services && services->isPlayerConnected() && KPX::settingsGet(kRefusal, 0) <= 0;
+}
+
+void GameServicesSwitch::updateCustomState(bool isOn) {
+    KPXGameCenter* services = KPX::gameCenter();
+    if (!services) return refreshButtonStatus();
+    if (!isOn) {
+        KPX::settingsSave(kRefusal, 1);
+        return services->signOut({});
+    }
+    KPX::settingsDelete(kRefusal);
+    // The outcome is recorded just after the callback; a failure then puts the switch back.
+    const Action refresh = whileAlive(*this, [this] { refreshButtonStatus(); });
+    services->signIn([refresh] { KPX::runOnMain(refresh); });
+}
+
+}  // namespace ombrila

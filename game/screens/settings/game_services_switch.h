@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/ui/controls/toggle.h"
+
+namespace ombrila {
+
+/// Signs the player in to the game services, or out. Off is remembered as a refusal, so that the
+/// next start does not sign in either.
+class GameServicesSwitch final : public VelqoToogleButtonScript {
+    bool getCustomState() override;
+    void updateCustomState(bool isOn) override;
+};
+
+}  // namespace ombrila
