@@ -5,7 +5,7 @@ namespace ombrila {
 
 void buildPrivacyNotice(Node& root) {
     auto& notice = root.add<VelqoAdsPrivacyUI>();
-    Node& card = kit::dialogCard(root, {.height = 820, .title = kit::key("privacy_title")});
+    Node& card = kit::dialogCard(root, {.height = 880, .title = kit::key("privacy_title")});
     addEmblem(card, "icon_shield", theme::green);
     addMessageBelowEmblem(card, "privacy_notice");
     notice.btnClose = kit::button(kit::buttonRow(card), "btnAccept", theme::primary, {},
