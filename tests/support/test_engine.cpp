@@ -7,7 +7,6 @@
 #include "engine/input/pointer.h"
 
 namespace ombrila {
-namespace {
 
 Settings settingsWith(const std::map<std::string, std::string>& changes) {
     Settings settings = Settings::load(installedResources() / "settings.json");
@@ -16,7 +15,12 @@ Settings settingsWith(const std::map<std::string, std::string>& changes) {
     return settings;
 }
 
-}  // namespace
+TestDevice::TestDevice(const TestEngineOptions& options) {
+    screen = options.screen;
+    platform = options.platform;
+    language = options.language;
+    identifier = "0123-4567-89ab";
+}
 
 bool TestDevice::launch(const std::string& link) {
     openedLinks.push_back(link);
@@ -25,6 +29,7 @@ bool TestDevice::launch(const std::string& link) {
 
 TestEngine::TestEngine(const TestEngineOptions& options)
     : clock(options.date),
+      device(options),
       machine_{
           .clock = clock,
           .device = device,
@@ -34,10 +39,6 @@ TestEngine::TestEngine(const TestEngineOptions& options)
           .saveFolder = options.saveFolder.empty() ? ownSaveFolder_.path() : options.saveFolder,
           .settings = settingsWith(options.settings),
           .seed = options.seed} {
-    device.screen = options.screen;
-    device.platform = options.platform;
-    device.language = options.language;
-    device.identifier = "0123-4567-89ab";
     restart();
 }
 

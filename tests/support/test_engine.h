@@ -29,8 +29,13 @@ struct TestEngineOptions {
     std::uint64_t seed = 1;
 };
 
+/// The game's own settings with some changed.
+Settings settingsWith(const std::map<std::string, std::string>& changes);
+
 class TestDevice final : public Device {
 public:
+    explicit TestDevice(const TestEngineOptions& options = {});
+
     std::vector<std::string> openedLinks;
     /// Set to give the device a gyroscope.
     std::optional<glm::vec3> turning;

@@ -57,6 +57,7 @@ void KPXLogController::_loge(std::string_view logText) {
 
 void KPXLogController::_logexc(const std::exception* e, std::string_view text) {
     if (!e || text.empty()) return;
+    ++exceptionsLogged;
     addEntry("EXC: ", std::string(text) + "\n" + e->what());
     // An exception carries no stack trace; its class is the nearest clue to where it came from.
     addEntry("EXC: ", typeName(typeid(*e)));

@@ -13,6 +13,8 @@ enum class KPXLogLevel { Disabled = 0, Error = 1, Warning = 2, Info = 3, Debug =
 class KPXLogController {
 public:
     static inline std::atomic<KPXLogLevel> logLevel = KPXLogLevel::Info;
+    /// In this process. A sound run logs none.
+    static inline std::atomic<int> exceptionsLogged = 0;
 
     static void logd(std::string_view logText);
     static void logi(std::string_view logText);

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -13,26 +12,11 @@
 #include "engine/draw/image.h"
 #include "engine/widgets/button.h"
 #include "platform/sdl/audio_output.h"
+#include "tests/support/own_display.h"
 #include "tests/support/test_engine.h"
 
 namespace ombrila {
 namespace {
-
-constexpr const char* kOwnDisplay = "OMBRILA_TEST_HAS_OWN_DISPLAY";
-
-/// Runs the current test again in a process with a display of its own, and returns its exit status.
-int rerunWithOwnDisplay() {
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    // Without OpenGL and the desktop's bus, whose libraries keep memory that the sanitizers would report.
-    constexpr const char* kPlainX11 =
-        "SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "
-        "DBUS_SESSION_BUS_ADDRESS=disabled:";
-    const std::string command =
-        fmt::format("{}=1 {} timeout 120 xvfb-run -a -s '-screen 0 1000x800x24' '{}' --gtest_filter={}.{}",
-                    kOwnDisplay, kPlainX11, std::filesystem::read_symlink("/proc/self/exe").string(),
-                    test.test_suite_name(), test.name());
-    return std::system(command.c_str());
-}
 
 class QuitWatcher final : public Component {
 public:
@@ -43,10 +27,7 @@ private:
 };
 
 TEST(RealWindow, AClickReachesItsButtonAndASignalQuits) {
-    if (std::getenv(kOwnDisplay) == nullptr) {
-        EXPECT_EQ(rerunWithOwnDisplay(), 0);
-        return;
-    }
+    if (ranOnOwnDisplay()) return;
     TestEngine game;
     Window window{game.device, installedResources()};
     const auto& watcher = game.panels().addChild("watcher").add<QuitWatcher>();
