@@ -4,6 +4,7 @@
 
 #include "engine/base/run_end.h"
 #include "engine/engine.h"
+#include "framework/core/data/plain_text.h"
 #include "framework/core/data/tuning_data.h"
 #include "framework/core/game_settings.h"
 #include "framework/core/log/log_controller.h"
@@ -105,9 +106,7 @@ void KPX::exc(std::string_view text) {
 
 int KPX::fromJsonToInt(std::string_view name, const Json& object) {
     const auto member = object.find(name);
-    if (member == object.end() || member->is_structured()) return 0;
-    return strings::toNumber<int>(member->is_string() ? member->get<std::string>() : member->dump())
-        .value_or(0);
+    return member == object.end() ? 0 : strings::toNumber<int>(plainText(*member)).value_or(0);
 }
 
 bool KPX::fromJsonToBool(std::string_view name, const Json& object) {

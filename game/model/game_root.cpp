@@ -25,6 +25,11 @@ const OnRunEnd forgetLevel{[] {
     GameRoot::startVersionOfData = GameRoot::kBuiltInDataVersion;
 }};
 
+void giveStartResources(GameConfig& state) {
+    state.coins = GameData::Data_startCoins;
+    state.userSpecial_freeLetters = GameData::Data_startFreeHints;
+}
+
 }  // namespace
 
 void GameRoot::save() {
@@ -86,7 +91,11 @@ bool GameRoot::loadConfig() {
     }
     configGame = loadLegacySave();
     const bool isFirstOpen = !configGame;
-    if (isFirstOpen) configGame = createNewGameConfig();
+    if (isFirstOpen) {
+        configGame = createNewGameConfig();
+        // Already in the first save: whoever leaves during start-up has no second first open.
+        giveStartResources(*game());
+    }
     updateActiveLevelsAsNormalAfterLoad();
     saveGame();
     return isFirstOpen;
@@ -137,8 +146,7 @@ void GameRoot::onAwake() {
 void GameRoot::gameInit() {
     if (KPXGameSettings::isFirstOpen) {
         i("Set first resources for player");
-        game()->coins = GameData::Data_startCoins;
-        game()->userSpecial_freeLetters = GameData::Data_startFreeHints;
+        giveStartResources(*game());
     }
     updateProgress();
 }

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/utf8.h"
+#include "framework/core/data/plain_text.h"
+#include "framework/core/data/strict.h"
 #include "framework/core/data/tuning_data.h"
 #include "framework/core/files/files_utils.h"
 #include "framework/core/game_settings.h"
@@ -15,28 +17,11 @@
 namespace ombrila {
 namespace {
 
-template <class Number>
-Number parseNumber(std::string_view text) {
-    if (const auto number = strings::toNumber<Number>(text)) return *number;
-    throw std::invalid_argument(fmt::format("\"{}\" is not a number of the expected kind", text));
-}
-
-bool parseBool(std::string_view text) {
-    const std::string word = strings::asciiLower(strings::trim(text));
-    if (word == "true" || word == "false") return word == "true";
-    throw std::invalid_argument(fmt::format("\"{}\" is neither True nor False", text));
-}
-
 template <class Parse>
 auto parseList(std::string_view list, Parse parse) {
     std::vector<decltype(parse(list))> values;
     for (const std::string_view element : strings::split(list, ",")) values.push_back(parse(element));
     return values;
-}
-
-std::string valueText(const Json& value) {
-    if (value.is_null()) return {};
-    return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
 std::string dataFileName(const std::string& name) {
@@ -60,7 +45,7 @@ bool KPXData::loadFromCloudJson(std::string_view text) {
         const Json list = Json::parse(text);
         if (!list.is_array()) throw std::invalid_argument("The tuning list is not a JSON array");
         for (const Json& entry : list) {
-            parseGlobalData(*this, entry.at("ID").get<std::string>(), valueText(entry.at("VALUE")),
+            parseGlobalData(*this, entry.at("ID").get<std::string>(), plainText(entry.at("VALUE")),
                             entry.at("TYPE").get<std::string>());
         }
         KPX::i(fmt::format("(loadFromCloudJson)Data parsing time: {}",
@@ -93,9 +78,7 @@ std::string KPXData::loadFileFromResources(const std::string& name) {
 void KPXData::parseCSVData(KPXInterfaceData& data, std::string_view text) {
     if (text.empty()) return;
     const std::int64_t startedAt = KPXUtils::getTimeInMiliseconds();
-    auto lines = strings::split(text, "\r\n");
-    if (lines.size() < 2 || lines.front().empty()) lines = strings::split(text, "\n");
-    for (const std::string_view line : lines) {
+    for (const std::string_view line : linesOf(text)) {
         const auto fields = strings::split(line, "\t");
         if (fields.size() >= 3 && !fields[0].empty()) {
             parseGlobalData(data, std::string(fields[0]), fields[2], fields[1]);
@@ -112,22 +95,22 @@ void KPXData::parseGlobalData(KPXInterfaceData& data, const std::string& key, st
     } else if (kind == "af") {
         data.addFArray(key, toFloat(strings::replaceAll(value, "f", "")));
     } else if (kind == "i") {
-        data.addInt(key, parseNumber<int>(value));
+        data.addInt(key, strict::number<int>(value));
     } else if (kind == "f") {
-        data.addFloat(key, parseNumber<float>(value));
+        data.addFloat(key, strict::number<float>(value));
     } else if (kind == "b") {
-        data.addBool(key, parseBool(value));
+        data.addBool(key, strict::flag(value));
     } else if (kind == "s") {
         data.addString(key, std::string(value));
     }
 }
 
 std::vector<int> KPXData::toInt(std::string_view list) {
-    return parseList(list, parseNumber<int>);
+    return parseList(list, strict::number<int>);
 }
 
 std::vector<float> KPXData::toFloat(std::string_view list) {
-    return parseList(list, parseNumber<float>);
+    return parseList(list, strict::number<float>);
 }
 
 std::vector<bool> KPXData::toBool(std::string_view list) {
@@ -135,7 +118,7 @@ std::vector<bool> KPXData::toBool(std::string_view list) {
 }
 
 std::vector<std::int64_t> KPXData::toLong(std::string_view list) {
-    return parseList(list, parseNumber<std::int64_t>);
+    return parseList(list, strict::number<std::int64_t>);
 }
 
 std::string KPXData::pathForData() {

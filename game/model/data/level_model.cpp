@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "framework/core/utils/collections.h"
 #include "framework/core/utils/utils.h"
 #include "game/model/gc.h"
-#include "game/model/rules/chance.h"
 
 namespace ombrila {
 namespace {
@@ -95,7 +95,7 @@ std::vector<WordPtr> LevelModel::getLockedWordsContainsPos(int cell) const {
 WordPtr LevelModel::randomWordsForCT(const WordPtr& previous, bool next) const {
     const std::vector<WordPtr> locked = getLockedWords();
     if (locked.empty()) return nullptr;
-    if (!previous) return randomElement(locked);
+    if (!previous) return IKPXUtils::GetRandom(locked);
     const auto found = std::ranges::find(locked, previous->wordToEqual, &WordModel::wordToEqual);
     if (next) return found == locked.end() || found + 1 == locked.end() ? locked.front() : *(found + 1);
     return found == locked.begin() ? locked.back() : *(found - 1);

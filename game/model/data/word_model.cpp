@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "engine/base/utf8.h"
+#include "framework/core/utils/collections.h"
 #include "framework/ui/text/localization.h"
 #include "game/model/gc.h"
-#include "game/model/rules/chance.h"
 
 namespace ombrila {
 namespace {
@@ -91,7 +91,7 @@ int WordModel::getFirstLetterWithAHintPos() const {
 
 int WordModel::getRandomLetterPos() const {
     const Cells hidden = cellsWhere(coordinates, isLockedOrStar);
-    return hidden.empty() ? -1 : randomElement(hidden);
+    return hidden.empty() ? -1 : IKPXUtils::GetRandom(hidden);
 }
 
 int WordModel::getFirstEmptyPlaceForHint() const {

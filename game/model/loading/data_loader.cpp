@@ -1,9 +1,11 @@
 #include "game/model/loading/data_loader.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "engine/base/run_end.h"
 #include "engine/base/utf8.h"
 #include "framework/core/files/files_utils.h"
 #include "framework/core/game_settings.h"
@@ -30,6 +32,15 @@ namespace {
 
 constexpr const char* kNewerLevelsFolder = "data/";
 constexpr const char* kLoadFailedKey = "global_levels_load_failed";
+
+/// The ends of the loads that failed with no data to fall back on. They share one message, since a
+/// second would replace the first, and with it the retry that start-up may be waiting for.
+std::vector<OnFinishLoadingDelegate> waitingForRetry;
+const OnRunEnd forgetWaiting{[] { waitingForRetry.clear(); }};
+
+void retryWaitingLoads() {
+    for (const auto& end : std::exchange(waitingForRetry, {})) JSONUtils::reloadLevelsForCurrentLanguage(end);
+}
 
 std::string resourceText(const std::string& name) {
     return std::string(utf8::withoutByteOrderMark(KPXFilesUtils::readResource("Data/" + name).value_or("")));
@@ -145,7 +156,8 @@ void JSONUtils::putInUse(Load& load) {
 void JSONUtils::giveUp(const OnFinishLoadingDelegate& end) {
     const std::string message = KPXLoc::Get(kLoadFailedKey);
     if (GameData::loadedLanguage.empty()) {
-        GC::screens().showMessage(message, [end] { reloadLevelsForCurrentLanguage(end); });
+        waitingForRetry.push_back(end);
+        if (waitingForRetry.size() == 1) GC::screens().showMessage(message, retryWaitingLoads);
         return;
     }
     GC::game()->mapLanguage = GameData::loadedLanguage;

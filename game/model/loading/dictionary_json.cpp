@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/data/strict.h"
 #include "framework/core/kpx.h"
-#include "game/model/loading/strict.h"
 
 namespace ombrila {
 namespace {

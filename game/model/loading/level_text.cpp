@@ -6,8 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/utf8.h"
+#include "framework/core/data/plain_text.h"
+#include "framework/core/data/strict.h"
 #include "framework/core/save/savable.h"
-#include "game/model/loading/strict.h"
 
 namespace ombrila {
 namespace {
@@ -86,16 +87,6 @@ WordPtr readOldWord(const Json& object, bool isBonus, std::string_view language)
 void readOldWords(const Json& words, bool areBonus, std::string_view language, LevelModel& level) {
     if (words.is_null()) return;
     for (const Json& word : strict::list(words)) level.words.push_back(readOldWord(word, areBonus, language));
-}
-
-std::vector<std::string_view> linesOf(std::string_view text) {
-    auto lines = strings::split(text, "\r\n");
-    if (lines.size() < 2 || lines.front().empty()) lines = strings::split(text, "\n");
-    // What is left of a line end would make the line's last word impossible to spell.
-    for (std::string_view& line : lines) {
-        if (line.ends_with('\r')) line.remove_suffix(1);
-    }
-    return lines;
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "framework/core/data/strict.h"
 #include "framework/core/files/files_utils.h"
 #include "framework/core/log/attempt.h"
 #include "game/model/gc.h"
 #include "game/model/loading/data_loader.h"
 #include "game/model/loading/html_color.h"
-#include "game/model/loading/strict.h"
 
 namespace ombrila {
 namespace {

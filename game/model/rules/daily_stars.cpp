@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "engine/base/utf8.h"
+#include "framework/core/data/strict.h"
 #include "framework/core/kpx.h"
 #include "framework/core/utils/utils.h"
-#include "game/model/loading/strict.h"
 
 namespace ombrila {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/core/utils/collections.h"
 #include "game/model/gc.h"
-#include "game/model/rules/chance.h"
 
 namespace ombrila {
 namespace {
@@ -33,7 +33,7 @@ std::optional<HintWordHelper> WordUtils::getRandomWordForHint(const HintWordHelp
         const auto same = findSpelledBy(hints, previous->word->wordToEqual);
         if (same != hints.end()) hints.erase(same);
     }
-    HintWordHelper drawn = randomElement(hints);
+    HintWordHelper drawn = IKPXUtils::GetRandom(hints);
     KPX::d("Hint word is: " + drawn.word->word);
     return drawn;
 }

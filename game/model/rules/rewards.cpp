@@ -1,12 +1,12 @@
 #include "game/model/rules/rewards.h"
 
+#include "framework/core/utils/collections.h"
 #include "game/model/gc.h"
-#include "game/model/rules/chance.h"
 
 namespace ombrila {
 
 int RandomRewardsUtils::randomNumberFor(const std::vector<int>& list) {
-    return list.empty() ? 0 : randomElement(list);
+    return IKPXUtils::GetRandom(list);
 }
 
 void RandomRewardsUtils::randomStarReward() {

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/model/loading/strict.h"
+#include "framework/core/data/strict.h"
 #include "game/model/state/level_progress.h"
 
 namespace ombrila {

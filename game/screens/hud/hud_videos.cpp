@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/scene/node.h"
+#include "framework/core/utils/collections.h"
 #include "framework/ui/controls/button.h"
 #include "game/model/gc.h"
-#include "game/model/rules/chance.h"
 #include "game/screens/effects/coin_counter.h"
 #include "game/screens/hints/video_button.h"
 #include "game/screens/hints/video_question.h"
@@ -79,7 +79,7 @@ void GameHudUI::onClickBalloon() {
     GC::FS().playBallonPop();
     KPXAnalytics::trackIfPresent("clicked_on_ballon");
     updateAdsButtons();
-    const int prize = randomElement(GameData::Data_ballonToAdd);
+    const int prize = IKPXUtils::GetRandom(GameData::Data_ballonToAdd);
     DialogRVAsk::askForBalloonReward(prize, whileAlive(*this, [this, prize](KPXButtonType answer) {
                                          if (answer == KPXButtonType::DialogOK) _showAdsForBalloon(prize);
                                      }));

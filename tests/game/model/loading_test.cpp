@@ -71,8 +71,10 @@ TEST(Loading, WithoutLevelsStartUpStopsAtAMessageAndLeavesTheSaveAlone) {
         game.wake();
         game.root->goGame();
         game.run.runFor(5s);
-        // One from each of the two loads; the game's dialog shows them as one.
-        EXPECT_THAT(game.root->messages, ElementsAre("No puzzles", "No puzzles"));
+        // A load that fails after start-up's own must not take the retry away from it.
+        JSONUtils::reloadLevelsForCurrentLanguage({});
+        game.run.runFor(1s);
+        EXPECT_THAT(game.root->messages, ElementsAre("No puzzles"));
         EXPECT_EQ(game.root->sessionsStarted, 0);
         EXPECT_EQ(readFile(game.saves / "newGSvg.save"), saved);
 

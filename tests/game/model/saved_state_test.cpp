@@ -110,6 +110,14 @@ TEST(SavedState, TheLegacyFileIsMigratedOnceAndLeftInPlace) {
     EXPECT_TRUE(std::filesystem::exists(game.saves / "gameConfigSaveJSON.save"));
 }
 
+TEST(SavedState, ANewPlayerWhoLeavesDuringStartUpKeepsTheFreeLetters) {
+    ModelGame game;
+    game.wake();
+    game.restart();
+    EXPECT_FALSE(KPXGameSettings::isFirstOpen);
+    EXPECT_EQ(player().userSpecial_freeLetters, 9);
+}
+
 TEST(SavedState, AFileThatCannotBeReadGivesAPlayableState) {
     const struct {
         const char* file;

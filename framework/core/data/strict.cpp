@@ -1,4 +1,4 @@
-#include "game/model/loading/strict.h"
+#include "framework/core/data/strict.h"
 
 #include <cstdint>
 #include <utility>
