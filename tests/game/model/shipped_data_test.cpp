@@ -214,7 +214,7 @@ TEST_P(ShippedData, EarlyOnNoGridWordComesAgainSoon) {
     constexpr int kLevelsOfRest = 5;
     std::map<std::string, int> lastLevelOf;
     for (int id = 1; id <= kEarlyLevels; ++id) {
-        for (const WordPtr& word : gridWords(*GameData::getLevel({id}))) {
+        for (const WordPtr& word : gridWords(*GameData::gameLevels[id - 1])) {
             const int last = std::exchange(lastLevelOf[word->word], id);
             EXPECT_TRUE(last == 0 || id - last > kLevelsOfRest)
                 << word->word << " in " << last << " and " << id;
