@@ -35,6 +35,8 @@ public:
     virtual void extendStreak(int letterCount) = 0;
     virtual void clearStreak() = 0;
     virtual void praiseStreak() = 0;
+    /// A new word needs the place where the praise shows.
+    virtual void hidePraise() = 0;
 
     // The end of a level.
 

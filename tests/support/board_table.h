@@ -32,6 +32,7 @@ public:
     void extendStreak(int letterCount) override { note("streak " + std::to_string(letterCount)); }
     void clearStreak() override { note("streak lost"); }
     void praiseStreak() override {}
+    void hidePraise() override {}
     void playWinMissionParticle() override {}
     void playHideGameAnim(bool isGameWon, Action endDel) override;
     void openWinScreen(DictionaryList) override { note("win screen"); }

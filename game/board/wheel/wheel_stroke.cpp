@@ -25,7 +25,10 @@ bool LetterInputManager::canAssignLetterByDrag() const {
 }
 
 int LetterInputManager::addFirstLetter(LetterInputScript& button) {
-    if (selectedLetters.empty()) textShower->reset();
+    if (selectedLetters.empty()) {
+        textShower->reset();
+        host_.hidePraise();
+    }
     host_.closeShareButtons();
     host_.playSelectedLetter(latestSize());
     grid_.hideRandomButtonWithAnim();

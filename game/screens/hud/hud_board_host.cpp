@@ -45,6 +45,10 @@ void GameHudUI::praiseStreak() {
     praise->showIfWeCan();
 }
 
+void GameHudUI::hidePraise() {
+    praise->hide();
+}
+
 void GameHudUI::openWinScreen(DictionaryList foundWords) {
     UIController::UI().openWinGameUI(std::move(foundWords));
 }

@@ -146,6 +146,7 @@ public:
     void extendStreak(int letterCount) override;
     void clearStreak() override;
     void praiseStreak() override;
+    void hidePraise() override;
     void openWinScreen(DictionaryList foundWords) override;
     void openDefinitions(DictionaryList entries) override;
     void openDefinitionHint(const HintWordHelper& hint, bool isBought, Action onClosed) override;

@@ -97,6 +97,11 @@ void CollectMessageSuccessScript::playShowSequence() {
         .onComplete([this] { reset(); });
 }
 
+void CollectMessageSuccessScript::hide() {
+    stopRoutines();
+    reset();
+}
+
 void CollectMessageSuccessScript::reset() {
     completeTweens(animID.get());
     backgroundTint->color = GameMapScript::currentMapColor;

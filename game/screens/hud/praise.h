@@ -26,7 +26,8 @@ public:
     void clear() { perfectScore.clear(); }
     void showIfWeCan();
     void reset();
-    void hide() { reset(); }
+    /// Also praise that is about to show.
+    void hide();
     static bool showAfterHintMotivation() { return false; }
 
 private:
