@@ -72,9 +72,9 @@ void Engine::runFrame() {
 }
 
 void Engine::setFocused(bool hasFocus) {
-    if (std::exchange(hasFocus_, hasFocus) == hasFocus) return;
+    // Also when the focus was gone already: a window can be touched without having it.
     if (!hasFocus) pointer_->cancel();
-    scene_.tellFocused(hasFocus);
+    if (std::exchange(hasFocus_, hasFocus) != hasFocus) scene_.tellFocused(hasFocus);
 }
 
 void Engine::setPaused(bool isPaused) {

@@ -94,6 +94,8 @@ Node* Pointer::pressTargetAt(Vec2 position) const {
 }
 
 void Pointer::press(Vec2 position, Finger finger) {
+    // Its release was lost.
+    if (finger_ == finger) cancel();
     if (isDown()) return;
     finger_ = finger;
     event_ = {position, position};

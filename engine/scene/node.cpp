@@ -134,7 +134,11 @@ void Node::destroyNow() {
 
     std::vector<Component*> components;
     collectComponents(components, false);
+    // Some are not yet disabled when this is called from the middle of a deactivation.
+    for (Component* component : components) component->followNode();
     for (Component* component : components) {
+        // An earlier callback may have moved it out of this tree.
+        if (!component->node().isWithin(*this)) continue;
         if (std::exchange(component->isAwake_, false)) guarded([component] { component->whenDestroyed(); });
     }
     expireAll();

@@ -84,7 +84,8 @@ Tween& Tween::addWobble(Wobble kind, float seconds, std::function<Apply()> begin
     add(seconds, [this, kind, begin = std::move(begin)] {
         // Otherwise this one would take the other's swollen value for the one to return to.
         engine().tweens().stopWobble(*this, kind);
-        return begin();
+        // The other's completion may have destroyed the node.
+        return owner_ ? begin() : Apply{};
     });
     steps_.back().wobble = kind;
     return *this;

@@ -44,7 +44,8 @@ void FrameLoop::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT: handleWindow(event.window); break;
         case SDL_RENDER_DEVICE_RESET: renderer_.forgetTextures(); break;
         default:
-            if (!engine_.isPaused()) forwardInput(event, windowSize(), engine_);
+            // A key that is let go in the background would otherwise count as held for ever.
+            if (!engine_.isPaused() || event.type == SDL_KEYUP) forwardInput(event, windowSize(), engine_);
     }
 }
 

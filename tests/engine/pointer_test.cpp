@@ -132,5 +132,20 @@ TEST_F(PointerTest, ADragScrollsAndCancelsTheClickThenCoastsAndStaysWithinTheEnd
     EXPECT_FLOAT_EQ(content.anchoredPosition().y, 1600);
 }
 
+TEST_F(PointerTest, AStrokeWhoseReleaseNeverComesDoesNotReachIntoTheNext) {
+    disc(run.panels(), "A", {-200, 0});
+    disc(run.panels(), "B", {200, 0});
+    press({-200, 0});
+    press({200, 0});
+    release({200, 0});
+    EXPECT_EQ(log, ">A pressA releaseA <A >B pressB releaseB clickB <B ");
+
+    // A window can be touched without having the focus.
+    run.engine().setFocused(false);
+    press({-200, 0});
+    run.goAway(1s);
+    EXPECT_FALSE(pointer.isDown());
+}
+
 }  // namespace
 }  // namespace ombrila

@@ -153,5 +153,28 @@ TEST(Layout, AGridFillsLinesWithTheActiveChildren) {
     EXPECT_EQ(run.panels().find("grid/c")->localPosition(), Vec2(-60, -150));
 }
 
+TEST(Scene, ATreeThatIsDestroyedWhileItIsBeingHiddenIsDisabledFirst) {
+    Log first;
+    Log second;
+    TestEngine run;
+    Node& parent = run.panels().addChild("parent");
+    parent.addChild("first").add<Spy>(first, "disable", [&] { parent.destroyNow(); });
+    parent.addChild("second").add<Spy>(second);
+    parent.setActive(false);
+    EXPECT_THAT(second, ElementsAre("wake", "enable", "disable", "destroy"));
+}
+
+TEST(Scene, AChildThatIsTakenOutOfADyingTreeLivesOn) {
+    Log own;
+    Log rescued;
+    TestEngine run;
+    Node& parent = run.panels().addChild("parent");
+    Node& child = parent.addChild("child");
+    parent.add<Spy>(own, "destroy", [&] { child.setParent(run.panels()); });
+    child.add<Spy>(rescued);
+    parent.destroyNow();
+    EXPECT_THAT(rescued, ElementsAre("wake", "enable", "disable", "enable"));
+}
+
 }  // namespace
 }  // namespace ombrila

@@ -114,5 +114,13 @@ TEST_F(TweenTest, PunchesAndShakesEndWhereTheyBeganEvenWhenTheyOverlapOrAreStopp
     EXPECT_EQ(node.localPosition(), Vec2(0, 0));
 }
 
+TEST_F(TweenTest, TheShakeThatANewOneCutsShortMayDestroyTheirNode) {
+    tween(node).shakePosition({0.01f, 0}, 1).onComplete([&] { node.destroyNow(); });
+    run.runFor(100ms);
+    tween(node).shakePosition({0.01f, 0}, 1);
+    run.runFrames();
+    EXPECT_EQ(run.panels().childCount(), 0);
+}
+
 }  // namespace
 }  // namespace ombrila

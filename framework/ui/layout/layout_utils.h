@@ -13,6 +13,11 @@ namespace ombrila::UILayoutUtils {
 inline constexpr Vec2 VectorZero{0, 0};
 inline constexpr Vec2 VectorOne{1, 1};
 
+/// A node is its own rectangle.
+inline Node& getRT(Node& node) {
+    return node;
+}
+
 // The insets of a stretched node from its parent's sides.
 
 float left(const Node& node);

@@ -28,6 +28,12 @@ void KPXScrollRectEx::whenDragEnds(const PointerEvent& event) {
                                         : ScrollView::whenDragEnds(event);
 }
 
+void KPXScrollRectEx::whenDisabled() {
+    // The end of the drag will not come here any more, and the enclosing view is waiting for it.
+    if (std::exchange(routeToParent, false)) tellEnclosing(&DragListener::whenDragEnds, {});
+    ScrollView::whenDisabled();
+}
+
 void KPXScrollRectEx::tellEnclosing(DragStep step, const PointerEvent& event) const {
     if (DragListener* enclosing = findDragListener(node().parent())) (enclosing->*step)(event);
 }

@@ -12,6 +12,9 @@ public:
     void whenDragged(const PointerEvent& event) override;
     void whenDragEnds(const PointerEvent& event) override;
 
+protected:
+    void whenDisabled() override;
+
 private:
     using DragStep = void (DragListener::*)(const PointerEvent&);
 

@@ -169,7 +169,6 @@ void KPXInfinityGridScript::updateSizes() {
     };
     const float rowsLength = getTotalSizeForPos();
     const float earlierSize = std::exchange(totalSize, rowsLength + startPadding + endPadding);
-    lastCount = getCount();
     setLength(parentContentRect(), totalSize);
     setLength(node(), rowsLength);
     if (totalSize < earlierSize) setScrolled(scrolled());
@@ -178,6 +177,7 @@ void KPXInfinityGridScript::updateSizes() {
 
 void KPXInfinityGridScript::updateTableItemsAndPositions(Fill fill) {
     lastScrolled = scrolled();
+    lastCount = getCount();
     const int first = getMinPos() * getRowItems();
     const int layout = ++layoutCount;
     // The data source may scroll or refresh the list from its callback; that layout then stands.

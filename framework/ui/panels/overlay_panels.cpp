@@ -11,7 +11,9 @@ void KPXFreezeUI::show() {
 }
 
 void KPXFreezeUI::hide() {
-    KPX::runOnMain([] { KPX::hideIfExist(kName); });
+    KPX::runOnMain([] {
+        if (KPXFreezeUI* panel = create()) panel->onHide();
+    });
 }
 
 KPXWaitingUI* KPXWaitingUI::create() {
@@ -26,7 +28,7 @@ void KPXWaitingUI::show(bool showAnimatedLogo) {
 }
 
 void KPXWaitingUI::hide() {
-    auto* panel = dynamic_cast<KPXWaitingUI*>(KPX::findUI(kName));
+    KPXWaitingUI* panel = create();
     if (!panel) return;
     panel->setVisibilityForLogo(false);
     panel->onHide();

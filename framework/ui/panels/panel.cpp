@@ -15,12 +15,20 @@ namespace {
 
 constexpr int kShortestLateUpdateMs = 10;
 
+/// An animation that throws takes no time, or its panel would stay showing or closing for ever.
+template <class Start>
+int lengthOf(const Start& startAnimation) {
+    int ms = 0;
+    guarded([&] { ms = startAnimation(); });
+    return ms;
+}
+
 }  // namespace
 
 void KPXGuiPanelInterface::prepare() {
     if (std::exchange(wasAlreadyCreated, true)) return;
     if (tabBar) tabBar->setParent(this);
-    mainUIPanel = node().find(kMainPanelName);
+    if (Node* part = node().find(kMainPanelName)) mainUIPanel = part;
     canvasMainGroup = node().get<OpacityGroup>();
     onAwake(*KPX::data());
     prepareTabs();
@@ -80,8 +88,8 @@ KPXGuiPanelInterface& KPXGuiPanelInterface::_onShow(bool asFront) {
 }
 
 void KPXGuiPanelInterface::beginEntry() {
-    const int builtInMs = _playAnimation(showAnimation, showAnimationTime);
-    const int ms = std::max({builtInMs, onAnimation(), animationMinTime});
+    const int builtInMs = lengthOf([this] { return _playAnimation(showAnimation, showAnimationTime); });
+    const int ms = std::max({builtInMs, lengthOf([this] { return onAnimation(); }), animationMinTime});
     noAnimations = false;
     KPXThread::onPostStart(*this, ms, [this, show = showCount] {
         if (const Action finished = delegateOnFinishShowAnimation) guarded(finished);
@@ -116,6 +124,8 @@ void KPXGuiPanelInterface::whenDisabled() {
 void KPXGuiPanelInterface::settle() {
     completeTweens(AnimID());
     stopTweens(node(), Reach::WithChildren);
+    // Its tween has just been stopped, and the next wait would otherwise begin by making its call.
+    clearTweenWait();
     if (panelState == KPXPanelState::Closing) undoExitAnimation();
     noAnimations = false;
     panelState = KPXPanelState::Idle;
@@ -128,8 +138,8 @@ bool KPXGuiPanelInterface::onHideWithAnim(Action closedWindow, const Action& bef
     if (beforeAnimation) guarded(beforeAnimation);
     int ms = animationMinTime;
     if (panelState == KPXPanelState::Closing) {
-        const int builtInMs = _playAnimation(hideAnimation, hideAnimationTime);
-        ms = std::max({builtInMs, onAnimationHide(), ms});
+        const int builtInMs = lengthOf([this] { return _playAnimation(hideAnimation, hideAnimationTime); });
+        ms = std::max({builtInMs, lengthOf([this] { return onAnimationHide(); }), ms});
     }
     // Hosted by the root, so that the opener hears of the end whatever becomes of the panel.
     KPXThread::onPostStart(ms, [panel = Handle(*this), show, closedWindow = std::move(closedWindow)] {

@@ -16,6 +16,9 @@ public:
     void hide() { node().setActive(false); }
 
     void refreshText(std::string_view newTitle) { setText(newTitle); }
+    /// Neither has anything to do, since a text is laid out anew whenever that would change it.
+    void refreshText() {}
+    void updateFontSize() {}
     /// Gives it another designed size. Setting `style.fontSize` does not reach a label that shrinks to fit.
     void setFontSize(float size);
     /// Puts its pivot level with its parent's.

@@ -112,6 +112,14 @@ TEST(Kit, ATextScrollsDownInsideAViewThatScrollsSideways) {
 
     page.label->scrollToTop();
     EXPECT_EQ(page.label->node().anchoredPosition(), (Vec2{0, 0}));
+
+    // The pages spring back although the one that handed them the drag is hidden before its end.
+    game.drag({-300, 0}, {300, 0}, [&] {
+        if (pages.content->anchoredPosition().x > 50) page.view->node().setActive(false);
+    });
+    ASSERT_FALSE(page.view->node().isActive());
+    game.run.runFor(2s);
+    EXPECT_NEAR(pages.content->anchoredPosition().x, 0, 0.1);
 }
 
 }  // namespace

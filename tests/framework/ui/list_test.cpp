@@ -124,6 +124,9 @@ TEST(List, AHundredThousandPositionsNeedOnlyThePool) {
     game.run.runFrames();
     EXPECT_EQ(list.shownPositions(), (std::vector{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(list.fills, 12);
+    list.gridPanel->setParentContentRectYPos(986);
+    game.run.runFrames();
+    EXPECT_EQ(list.fills, 12) << "a move of under 15 units changes nothing";
 
     list.scrollToPosition(100'000);
     game.run.runFor(1s);
@@ -144,7 +147,8 @@ TEST(List, ScrollsToTheRowBeforeAPositionAsFarAsItReaches) {
         int count;
         int position;
         float scrolled;
-    } cases[] = {{3, 2, 0}, {100, 20, 3810}, {100, 0, 0}, {100, 99, end}, {100, 500, end}, {2, 1, 0}};
+    } cases[] = {{3, 2, 0},       {100, 20, 3810}, {100, 0, 0}, {100, 99, end},
+                 {100, 500, end}, {2, 1, 0},       {4, 3, 0},   {1, 0, 0}};
     for (const auto& [count, position, scrolled] : cases) {
         list.count = count;
         list.scrollToPosition(position);
@@ -152,6 +156,11 @@ TEST(List, ScrollsToTheRowBeforeAPositionAsFarAsItReaches) {
         EXPECT_NEAR(list.scrolled(), scrolled, 0.01) << position << " of " << count;
         EXPECT_TRUE(matchesPlainModel(list, {}));
     }
+
+    list.count = 0;
+    list.resetPosition();
+    EXPECT_EQ(list.gridPanel->getTotalSize(), 60);
+    EXPECT_FALSE(list.mainScrollView->isEnabled());
 }
 
 TEST(List, ATemplateWithoutAnItemLeavesItEmpty) {

@@ -1,3 +1,4 @@
+#include "engine/base/errors.h"
 #include "framework/ui/controls/tab_bar.h"
 #include "tests/framework/ui/ui_game.h"
 
@@ -210,6 +211,29 @@ TEST(Panel, EachPanelHasItsOwnPendingWait) {
     game.run.runFor(10s);
     EXPECT_EQ(calls, (Events{"replaced", "waited"}));
     EXPECT_FALSE(first.isTweenWaiting());
+
+    first.tweenWait(5, [&] { calls.emplace_back("dropped by the hide"); });
+    first.onHide();
+    first.onShow();
+    first.tweenWait(5, {});
+    EXPECT_EQ(calls, (Events{"replaced", "waited"}));
+}
+
+TEST(Panel, StillOpensAndClosesWhenItsOwnAnimationsFail) {
+    class Clumsy : public VelqoPanel {
+        int onAnimation() override { throw std::runtime_error("no entry"); }
+        int onAnimationHide() override { throw std::runtime_error("no exit"); }
+    };
+    Events errors;
+    UiGame game;
+    setErrorHandler([&](std::string_view what) { errors.emplace_back(what); });
+    auto& panel = game.panel<Clumsy>("Clumsy", [](Clumsy&, Node&) {});
+    panel.onShow();
+    game.run.runFor(50ms);
+    EXPECT_TRUE(panel.onClose());
+    game.run.runFor(50ms);
+    EXPECT_FALSE(panel.node().isActive());
+    EXPECT_EQ(errors, (Events{"no entry", "no exit"}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/base/files.h"
+#include "framework/ui/text/language_panel.h"
 #include "tests/framework/ui/ui_game.h"
 
 namespace ombrila {
@@ -85,6 +86,26 @@ TEST(Labels, LearnTheirStyleAndSizeAndLeaveTheManagerWhenDestroyed) {
     EXPECT_EQ(KPX::fontMgr()->labels().size(), 1U);
     KPX::fontMgr()->addLabel(kept);
     EXPECT_EQ(KPX::fontMgr()->labels().size(), 1U);
+}
+
+TEST(LanguagePanel, CannotBeClosedWhileAChoiceIsAwaited) {
+    UiGame game;
+    auto& panel = game.panel<KPXLanguagePanel>("Languages", [](KPXLanguagePanel& list, Node& root) {
+        kit::recyclingList(list, root, kit::fill, {}, [](Node& item) { item.add<VelqoLanguageButton>(); });
+        list.btnClose = &root.addChild("btnClose").add<VelqoButton>();
+    });
+    std::string chosen;
+    panel.langDelegate = [&](const std::string& language) { chosen = language; };
+    panel.onShow();
+    EXPECT_EQ(panel.getCount(), 3);
+    EXPECT_FALSE(panel.btnClose->node().isActive());
+    panel.choosedNewLanguage("French");
+    EXPECT_EQ(chosen, "French");
+
+    panel.onHide();
+    panel.langDelegate = {};
+    panel.onShow();
+    EXPECT_TRUE(panel.btnClose->node().isActive());
 }
 
 }  // namespace
