@@ -15,7 +15,7 @@ namespace {
 
 /// A dark box with white advice, over a board that is dimmed so little that it can still be read.
 Node& adviceBox(Node& root, TutorialDialog& dialog, const kit::Place& place) {
-    kit::backdrop(root, theme::backdrop.withAlpha(0.25f));
+    kit::backdrop(root, theme::backdrop.withAlpha(0.12f));
     Node& box = kit::group(kit::group(root, KPXGuiPanelInterface::kMainPanelName), "panelPosition", place);
     kit::dropShadow(box);
     kit::shape(box, "lip", "rounded_large", theme::night, Insets{.top = 10, .bottom = -10});

@@ -22,15 +22,15 @@ void buildStarClaim(Node& root) {
 
 void buildFireworks(Node& root) {
     root.add<VelqoParticleEffect>();
-    addParticles(root, "confetti", particles::confettiBurst(60, 1500));
-    addParticles(root, "stars", particles::stars(22, 1200));
-    addParticles(root, "sparkles", particles::sparkles(30, 1000));
+    addParticles(root, "confetti", particles::confettiBurst(70, 2100));
+    addParticles(root, "stars", particles::stars(22, 1700));
+    addParticles(root, "sparkles", particles::sparkles(30, 1500));
 }
 
 void buildBalloonBurst(Node& root) {
     root.add<VelqoParticleEffect>();
-    addParticles(root, "confetti", particles::confettiBurst(36, 760));
-    addParticles(root, "sparkles", particles::sparkles(14, 520));
+    addParticles(root, "confetti", particles::confettiBurst(36, 1050));
+    addParticles(root, "sparkles", particles::sparkles(14, 760));
 }
 
 void buildBonusLabel(Node& root) {

@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
-#include "framework/core/utils/utils.h"
+#include "game/screens/effects/random_within.h"
 
 namespace ombrila {
 
@@ -18,10 +18,6 @@ namespace {
 constexpr float kArrivedSquaredDistance = 1e-10f;
 constexpr float kPopSeconds = 0.2f;
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
-
-float randomWithin(Vec2 bounds) {
-    return KPXUtils::random(bounds.x, bounds.y);
-}
 
 }  // namespace
 

@@ -2,17 +2,9 @@
 
 #include "engine/engine.h"
 #include "engine/scene/node.h"
-#include "framework/core/utils/utils.h"
+#include "game/screens/effects/random_within.h"
 
 namespace ombrila {
-
-namespace {
-
-float randomWithin(Vec2 bounds) {
-    return KPXUtils::random(bounds.x, bounds.y);
-}
-
-}  // namespace
 
 void VelqoRandomEffectPlayer::whenStarted() {
     if (autoPlay) onPlay();

@@ -18,10 +18,10 @@ StartLogoUI& addLoadingScreen(Node& launchLayer) {
                     ImageFit::Cover);
 
     Node& safe = kit::safeArea(root);
-    Node& logo = kit::image(safe, "logo", "logo", {Vec2{0.5f, 0.72f}, {0, 0}})->node();
+    Node& logo = kit::image(safe, "logo", "logo", {anchor::center, {0, 310}})->node();
     logo.add<LifeAnimScript>();
     screen.loadingSlider =
-        kit::progressBar(safe, "loadingSlider", {anchor::bottom, {0, 250}, {480, 36}}, theme::gold);
+        kit::progressBar(safe, "loadingSlider", {anchor::bottom, {0, 250}, {480, 36}}, theme::white);
     screen.tvState = kit::text(safe, "tvState", theme::caption.light(), kit::bottomBand(140, 80, 60));
     kit::text(safe, "lVersion", theme::caption.sized(24).light(), kit::bottomBand(30, 40))
         ->node()

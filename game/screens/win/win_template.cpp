@@ -1,5 +1,4 @@
 
-#include "framework/ui/animation/loops.h"
 #include "framework/ui/animation/particle_groups.h"
 #include "game/screens/effects/particles.h"
 #include "game/screens/shop/ads_button.h"
@@ -23,13 +22,7 @@ void addConfetti(Node& root) {
 
 void addPrize(FinishGameUI& screen, Node& stage) {
     Node& prize = kit::group(stage, "defaultClaimCoin", {anchor::center, kCoinPosition, Vec2{250}});
-    const kit::Place halo{anchor::center, {0, 0}, Vec2{680}};
-    auto& turning = kit::image(prize, "rays", "rays", halo, theme::gold.withAlpha(0.3f))
-                        ->node()
-                        .add<RotateAnimationScript>();
-    turning.to = -360;
-    turning.time = 40;
-    turning.ease = Ease::Linear;
+    kit::sunburst(prize, 680, 0.3f);
     kit::image(prize, "glow", "glow", {anchor::center, {0, 0}, Vec2{480}}, theme::gold.withAlpha(0.35f));
     kit::image(prize, "coin", "coin_large", kit::fill)->node().add<LifeAnimScript>();
     kit::twinkles(prize, {{-92, 84}, {104, 58}, {-110, -46}, {76, -96}});

@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "framework/core/dialog_config.h"
+#include "game/model/gc.h"
+#include "game/screens/dialogs/dialog_ui.h"
+#include "game/screens/dialogs/dialog_utils.h"
+#include "tests/support/test_player.h"
+
+namespace ombrila {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Dialogs, EachButtonRunsItsOwnActionOnce) {
+    TestPlayer player;
+    player.enterLevel();
+    std::vector<std::string> heard;
+    const auto say = [&heard](const char* what) { return [&heard, what] { heard.emplace_back(what); }; };
+    const auto answer = [&player](const char* button) {
+        player.tap(button);
+        player.wait(1s);
+    };
+
+    GC::get()->showDialog(KPXDialogConfig::createWithClose("It failed", say("closed")));
+    EXPECT_TRUE(player.waitUntil([] { return TestPlayer::reads("It failed"); }));
+    answer("btnYES");
+    GC::get()->showDialog({"Again?",
+                           {{KPXButtonType::DialogOK, "Retry", say("retry")},
+                            {KPXButtonType::DialogCancel, "Give up", say("give up")}}});
+    answer("btnNO");
+    for (const char* button : {"btnYES", "btnNO"}) {
+        GC::get()->showYesNoDialog("", "Sure?", [&](bool yes) { heard.emplace_back(yes ? "yes" : "no"); });
+        answer(button);
+    }
+
+    EXPECT_THAT(heard, ElementsAre("closed", "give up", "yes", "no"));
+    EXPECT_FALSE(player.sees("DialogUI"));
+}
+
+TEST(Dialogs, AMessageThatComesWhileTheLastOneClosesIsShown) {
+    TestPlayer player;
+    player.enterLevel();
+    int firstClosed = 0;
+    DialogUtils::showDialogOK("First", [&](KPXButtonType) { ++firstClosed; });
+    player.wait(1s);
+    DialogUI::create()->onOK();
+    DialogUtils::showDialogOK("Second", {});
+    player.wait(1s);
+
+    EXPECT_EQ(firstClosed, 1);
+    EXPECT_TRUE(player.reads("Second"));
+}
+
+TEST(Dialogs, RateRequestsAreThreeDaysApartAlsoAcrossNewYear) {
+    TestPlayer player{{.date = std::chrono::sys_days{std::chrono::year{2025} / 12 / 27} + 12h}};
+    player.enterLevel();
+    std::vector<int> askedOnDays;
+    int ended = 0;
+    for (int day = 0; day < 10; ++day) {
+        DialogUtils::showRateAppDialog([&] { ++ended; });
+        player.wait(1s);
+        if (ended == day) {
+            askedOnDays.push_back(day);
+            player.tap("btnNO");
+            player.wait(1s);
+        }
+        player.away(24h);
+    }
+
+    EXPECT_THAT(askedOnDays, ElementsAre(0, 3, 6, 9));
+    EXPECT_EQ(ended, 10);
+}
+
+}  // namespace
+}  // namespace ombrila
