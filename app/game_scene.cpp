@@ -7,6 +7,7 @@
 #include "framework/ui/text/font_manager.h"
 #include "game/model/gc.h"
 #include "game/screens/background/background.h"
+#include "game/screens/developer/developer_ui.h"
 #include "game/screens/effects/effect_manager.h"
 #include "game/screens/launch/launch_ui.h"
 #include "game/screens/sounds.h"
@@ -48,6 +49,7 @@ void buildGameScene(Engine& engine) {
     root.add<VelqoFontMgr>();
     root.add<FactorySound>();
     root.add<GCEffectMgr>();
+    root.add<DeveloperKeys>();
     root.add<KPXFactorySprites>();
     addLocalServices(root);
     addLocalAds(root);

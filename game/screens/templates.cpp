@@ -22,6 +22,9 @@ void registerScreenTemplates(Templates& templates) {
     templates.add("DictionaryUI", buildDictionary);
     templates.add("DailyRewardUI", buildDailyReward);
     templates.add("AchieveUI", buildAchievements);
+    templates.add("DeveloperUI", buildDeveloperList);
+    templates.add("LogUIDialog", buildLogViewer);
+    templates.add("PswdUI", buildDeveloperCoins);
     templates.add("DialogUI", buildMessageDialog);
     templates.add("DialogTutorialUI", buildTutorialDialog);
     templates.add("DialogTutorialDictUI", buildTutorialDictDialog);

@@ -50,6 +50,10 @@ void LocalTrackingPrompt::request(std::function<void(bool)> answered) {
                          });
 }
 
+void LocalTrackingPrompt::revise(bool isAllowed) {
+    KPX::settingsSave(kAnswerPreference, isAllowed ? 1 : 0);
+}
+
 void LocalRatingDialog::onRateApp(Action rated, Action declined, Action failed) {
     if (engine().scene().platformLayer().find(kRatingName)) return failed();
     PlatformDialog::show(kRatingName, {.height = 600, .title = kit::key("settingsui_btn_rate_us")},

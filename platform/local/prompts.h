@@ -11,6 +11,7 @@ public:
     static constexpr const char* kAnswerPreference = "trackingPromptAnswer";
 
     void request(std::function<void(bool)> answered) override;
+    void revise(bool isAllowed) override;
 };
 
 /// Asks whether the player likes the game. There is no store, so the answer goes no further.

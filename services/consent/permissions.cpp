@@ -46,6 +46,11 @@ void TrackingPermission::updateTrackingSettings(bool isAllowed) {
     if (KPXAnalytics* analytics = KPXAnalytics::analytics()) analytics->updateTrackingStatus(isAllowed);
 }
 
+void TrackingPermission::revise(bool isAllowed) {
+    if (prompt_) prompt_->revise(isAllowed);
+    updateTrackingSettings(isAllowed);
+}
+
 bool KPXPermissions::canWeShowTermsOfPrivacy() {
     return !wasTaken(CanWeAskForTracking);
 }

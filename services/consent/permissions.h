@@ -30,6 +30,8 @@ public:
     void askForPermission(std::function<void(bool)> completition) override;
     bool isGranted() const override;
     static void updateTrackingSettings(bool isAllowed);
+    /// Also tells the prompt, whose kept answer would otherwise win at the next session.
+    void revise(bool isAllowed);
 
 private:
     std::unique_ptr<TrackingPrompt> prompt_;
@@ -51,6 +53,8 @@ public:
     void showTermsOfPrivacy(Action completition);
     /// Only tracking can be asked for; with any other type the completion never runs.
     void askFor(KPXPermissionType type, std::function<void(bool)> completition);
+    /// For a switch in the settings.
+    void reviseTracking(bool isAllowed) { trackingPermission.revise(isAllowed); }
 
 protected:
     void attachBase() override {}

@@ -97,7 +97,8 @@ void KPX::startSessionAfterLongAbsence() {
 void KPX::whenQuit() {
     if (instance() != this) return;
     stopRoutines();
-    attempt("Error in the quit handler", [this] { onQuit(); });
+    // A game that marked itself as closing, as after erasing the player, has nothing left to save.
+    if (!KPXGameSettings::isClosing) attempt("Error in the quit handler", [this] { onQuit(); });
     KPXGameSettings::isClosing = true;
     KPXFilesUtils::flushLog();
 }

@@ -1,4 +1,4 @@
-#include "game/screens/settings/game_services_switch.h"
+#include "game/screens/settings/service_switches.h"
 #include "game/screens/settings/settings_ui.h"
 #include "game/screens/templates.h"
 #include "game/screens/widgets/game_kit.h"
@@ -45,8 +45,8 @@ void addSwitches(SettingsUI& settings, Node& column) {
     settings.lHapticFeedback = addSwitch(card, "switchHaptic", "icon_haptic", Type::vibrateButton);
     settings.lSwitchNotification =
         addSwitch(card, "switchNotifications", "icon_bell", Type::notificationButton);
-    addSwitch(card, "switchTracking", "icon_tracking", Type::adsTargetingButton,
-              kit::key("settingsui_tracking"));
+    addSwitch<TrackingSwitch>(card, "switchTracking", "icon_tracking", Type::customButton,
+                              kit::key("settingsui_tracking"));
     settings.lSwitchGameCenter =
         addSwitch<GameServicesSwitch>(card, "switchGameServices", "icon_trophy", Type::customButton);
 }

@@ -1,6 +1,9 @@
-#include "game/screens/settings/game_services_switch.h"
+#include "game/screens/settings/service_switches.h"
 
 #include "framework/core/kpx.h"
+#include "framework/core/save/savable_game_config.h"
+#include "services/consent/permissions.h"
+#include "services/game/game_ads.h"
 #include "services/game_center/game_center.h"
 
 namespace ombrila {
@@ -27,6 +30,15 @@ void GameServicesSwitch::updateCustomState(bool isOn) {
     // The outcome is recorded just after the callback; a failure then puts the switch back.
     const Action refresh = whileAlive(*this, [this] { refreshButtonStatus(); });
     services->signIn([refresh] { KPX::runOnMain(refresh); });
+}
+
+bool TrackingSwitch::getCustomState() {
+    return KPX::conf()->isTrackingEnabled;
+}
+
+void TrackingSwitch::updateCustomState(bool isOn) {
+    KPX::permissions()->reviseTracking(isOn);
+    GameAds::get()->setTrackingStatus(isOn);
 }
 
 }  // namespace ombrila

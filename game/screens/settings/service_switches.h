@@ -11,4 +11,10 @@ class GameServicesSwitch final : public VelqoToogleButtonScript {
     void updateCustomState(bool isOn) override;
 };
 
+/// The consent to tracking. The services hear of a change at once, and not only at the next start.
+class TrackingSwitch final : public VelqoToogleButtonScript {
+    bool getCustomState() override;
+    void updateCustomState(bool isOn) override;
+};
+
 }  // namespace ombrila

@@ -1,0 +1,53 @@
+#include "framework/ui/text/label.h"
+#include "game/screens/dictionary/dictionary_items.h"
+#include "game/screens/dictionary/dictionary_ui.h"
+#include "game/screens/flow/ui_controller.h"
+#include "tests/game/screens/menu_player.h"
+
+namespace ombrila {
+namespace {
+
+DictionaryPtr entry(const std::string& word) {
+    return std::make_shared<DictionaryModel>(DictionaryModel{.word = word, .wordsList = {"Of " + word}});
+}
+
+/// The left button, the word shown and the right button.
+std::string shownWords() {
+    const DictionaryUI& viewer = *DictionaryUI::create();
+    const auto wordOf = [](const KPXLabel* label) {
+        return label->node().isActiveInScene() ? label->text() : "-";
+    };
+    return wordOf(viewer.btnLeft->lName) + " " + wordOf(viewer.textItem->tvTitle) + " " +
+           wordOf(viewer.btnRight->lName);
+}
+
+TEST(Definitions, AreLeafedThroughNewestFirst) {
+    MenuPlayer player{8};
+    UIController::UI().openDictionaryUI({entry("été"), entry("bee"), entry("cat")}, {});
+    player.settleOn({"MainMenuUI", "DictionaryUI"});
+    EXPECT_EQ(shownWords(), "- CAT BEE");
+    player.tap("btnRight");
+    EXPECT_EQ(shownWords(), "CAT BEE ÉTÉ");
+    player.tap("btnRight");
+    EXPECT_EQ(shownWords(), "BEE ÉTÉ -");
+    EXPECT_TRUE(player.reads("Of été"));
+    player.tap("btnLeft");
+    EXPECT_EQ(shownWords(), "CAT BEE ÉTÉ");
+    player.open("btnClose", {"MainMenuUI"});
+
+    UIController::UI().openDictionaryUI({}, {});
+    player.settleOn({"MainMenuUI", "DictionaryUI"});
+    EXPECT_EQ(shownWords(), "- - -");
+}
+
+TEST(Definitions, WithNoListAndNoLevelTheViewerClosesAndTellsItsOpener) {
+    MenuPlayer player{8};
+    GC::activeLevel = CurrentLevel::none();
+    int closings = 0;
+    UIController::UI().openDictionaryUI({}, [&] { ++closings; });
+    player.settleOn({"MainMenuUI"});
+    EXPECT_EQ(closings, 1);
+}
+
+}  // namespace
+}  // namespace ombrila

@@ -1,0 +1,85 @@
+#include "game/screens/journey/missions_ui.h"
+#include "tests/game/screens/menu_player.h"
+
+namespace ombrila {
+namespace {
+
+/// Taps the card of the zone at that place in the journey, or the wheel of the level in a zone.
+void tapCell(const char* panel, int position, const char* button) {
+    const auto& list = static_cast<VelqoInfinityGridPanel&>(*KPX::findUI(panel));
+    for (const KPXButtonBaseScript* cell : list.gridPanel->items()) {
+        if (cell->btnID == position) return tapOn(*cell->node().findDeep(button));
+    }
+    ADD_FAILURE() << "No cell shows position " << position;
+}
+
+void tapZone(int position) {
+    tapCell("JourneyUI", position, "btnOpenMissions");
+}
+
+void tapLevel(int id) {
+    tapCell("MissionsUI", id - GameData::getZoneForLevel(id)->fromID, "btnClick");
+}
+
+TEST(Journey, LeadsToAnOldLevelAndBackWithNoProgressLost) {
+    MenuPlayer player{8};
+    EXPECT_TRUE(player.reads("Level 8"));
+
+    player.open("btnPlane", {"JourneyUI"});
+    tapZone(1);
+    player.settleOn({"MissionsUI"});
+    EXPECT_TRUE(player.reads("Forest"));
+    player.open("btnClose", {"JourneyUI"});
+
+    tapZone(0);
+    player.settleOn({"MissionsUI"});
+    tapLevel(4);
+    player.settleOn({"GamesUI"});
+    EXPECT_EQ(GC::activeLevel.level, 4);
+
+    player.open("btnClose", kMenu);
+    player.open("btnPlane", {"JourneyUI"});
+    tapZone(1);
+    player.settleOn({"MissionsUI"});
+    tapLevel(8);
+    player.settleOn({"GamesUI"});
+    EXPECT_EQ(GC::activeLevel.level, 8);
+    EXPECT_TRUE(GC::game()->isWonLevel(7));
+}
+
+TEST(Journey, LockedZonesAndLevelsDoNotOpen) {
+    MenuPlayer player{8};
+    player.open("btnPlane", {"JourneyUI"});
+    tapZone(2);
+    player.settleOn({"JourneyUI"});
+
+    tapZone(1);
+    player.settleOn({"MissionsUI"});
+    tapLevel(9);
+    player.settleOn({"MissionsUI"});
+
+    player.open("btnClose", {"JourneyUI"});
+    player.open("btnClose", kMenu);
+}
+
+TEST(Journey, ATapOnAScreenThatIsBeingLeftOpensNothingElse) {
+    MenuPlayer player{8};
+    player.tap("btnPlane");
+    player.wait(30ms);
+    tapOn("MainMenuUI", "btnPlay");
+    player.settleOn({"JourneyUI"});
+
+    tapZone(1);
+    player.wait(30ms);
+    tapOn("JourneyUI", "btnClose");
+    player.settleOn({"MissionsUI"});
+    player.open("btnClose", {"JourneyUI"});
+    player.open("btnClose", kMenu);
+
+    player.tap("btnPlay");
+    tapOn("MainMenuUI", "btnSettings");
+    player.settleOn({"GamesUI"});
+}
+
+}  // namespace
+}  // namespace ombrila
