@@ -1,6 +1,9 @@
 #include "game/screens/hints/definition_dialogs.h"
 
+#include <algorithm>
+
 #include "engine/scene/node.h"
+#include "framework/core/utils/strings.h"
 #include "framework/ui/controls/button.h"
 #include "framework/ui/text/label.h"
 #include "game/model/gc.h"
@@ -20,6 +23,9 @@ namespace {
 
 constexpr float kEntrySeconds = 0.35f;
 constexpr float kExitSeconds = 0.2f;
+/// One above the definition and one below.
+constexpr float kEmptyLinesHeight = 92;
+constexpr float kHighestDefinition = 560;
 
 void recordAsBought(const HintWordHelper& helper) {
     // Without its accents, as the grid looks it up.
@@ -110,10 +116,19 @@ HintDialogUI& HintDialogUI::onShowAs(const HintWordHelper& helper) {
     dialog.tvAnswer->setText({});
     if (helper.dictionary) {
         if (!GC::game()->isHintAlreadyBoughtOrUnlocked(helper.word->wordToEqual)) recordAsBought(helper);
-        dialog.tvDesc->setText("\n" + helper.dictionary->getCutedFormatedDesc() + "\n\n");
+        dialog.showDefinition(helper.dictionary->getCutedFormatedDesc());
     }
     dialog.onShow();
     return dialog;
+}
+
+void HintDialogUI::showDefinition(const std::string& text) {
+    // The card is no higher than the words need, to hide as little of the grid as it can.
+    tvDesc->setText(strings::trim(text));
+    const Vec2 view = tvDesc->node().parent()->size();
+    const float needed = tvDesc->preferredSize(view.x).y + kEmptyLinesHeight;
+    mainUIPanel->setSize(mainUIPanel->size() + Vec2{0, std::min(needed, kHighestDefinition) - view.y});
+    tvDesc->setText("\n" + text + "\n\n");
 }
 
 void HintDialogUI::onAwake(KPXData& /*data*/) {

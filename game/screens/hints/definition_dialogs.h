@@ -58,6 +58,7 @@ public:
 private:
     void onAwake(KPXData& data) override;
     void onShowUpdate() override;
+    void showDefinition(const std::string& text);
 
     HintWordHelper wordHelper;
 };

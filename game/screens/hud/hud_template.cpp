@@ -34,7 +34,7 @@ namespace ombrila {
 namespace {
 
 constexpr float kTopBarTravel = 180;
-constexpr Vec2 kStarCounterSize{164, theme::minTapSize};
+constexpr Vec2 kStarCounterSize{156, theme::minTapSize};
 constexpr float kStarRingDiameter = 170;
 
 constexpr float kWordBand = GameHeightRatio::UNDER_CIRCLE_WORD_PANEL_HEIGHT;
@@ -48,6 +48,8 @@ constexpr kit::Place kHintButtonPlace{anchor::center, {0, 0}, Vec2{kHintButtonSi
 constexpr int kCircleCount = 3;
 constexpr float kCircleDiameter = 230;
 constexpr Color kPlateColor = theme::night.withAlpha(0.92f);
+/// Darker than the top bar's glass, since the ground is busier than the sky.
+constexpr Color kHintButtonColor = theme::glass.withAlpha(0.72f);
 
 /// Across the screen; `GameHeightRatio` gives it its true place when a level starts.
 Node& addArea(Node& safeArea, std::string name, float bottom, float height) {
@@ -124,8 +126,10 @@ Node& addTag(Node& face, std::string name, float drop) {
 void addLetterButtons(GameHudUI& hud, Node& wheelArea) {
     Node& slot = addSideSlot(hud, wheelArea, "letterHintSlot", 1);
     hud.letterHintSlot = &slot;
-    hud.btnRandomHintFree = kit::roundButton(slot, "btnRandomHintFree", "bulb", kHintButtonPlace);
-    hud.btnRandomHintPaid = kit::roundButton(slot, "btnRandomHintPaid", "bulb", kHintButtonPlace);
+    hud.btnRandomHintFree =
+        kit::roundButton(slot, "btnRandomHintFree", "bulb", kHintButtonPlace, {.fill = kHintButtonColor});
+    hud.btnRandomHintPaid =
+        kit::roundButton(slot, "btnRandomHintPaid", "bulb", kHintButtonPlace, {.fill = kHintButtonColor});
     hud.shineNormalHint = kit::shine(slot, "shineNormalHint");
     addTutorialHighlight(*hud.letterInputMgr, hud.btnRandomHintFree->node());
     hud.btnUnlockWord = kit::roundButton(slot, "btnUnlockWord", "icon_letters", kHintButtonPlace);
@@ -147,8 +151,9 @@ void addLetterButtons(GameHudUI& hud, Node& wheelArea) {
 void addVideoButton(GameHudUI& hud, Node& wheelArea) {
     Node& slot = addSideSlot(hud, wheelArea, "videoHintSlot", -1);
     hideInTutorial(hud, slot);
-    hud.btnAds = kit::roundButton(slot, "btnAds", "icon_video", kHintButtonPlace,
-                                  {.caption = kit::key(Loc::localize_gamehudui_free)});
+    hud.btnAds =
+        kit::roundButton(slot, "btnAds", "icon_video", kHintButtonPlace,
+                         {.caption = kit::key(Loc::localize_gamehudui_free), .fill = kHintButtonColor});
     Node& face = kit::faceOf(hud.btnAds->node());
     hud.shineFreeHint = kit::shine(face, "shineFreeHint");
 
