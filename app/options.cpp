@@ -26,6 +26,11 @@ fs::path userDataFolder() {
     throw std::runtime_error("there is no home folder to save in; name a folder with --save-dir");
 }
 
+/// A script's unset variable must not send a run to the player's own progress or settings.
+std::string refuseEmpty(const std::string& path) {
+    return path.empty() ? "the path is empty" : "";
+}
+
 }  // namespace
 
 std::optional<int> Options::parse(CLI::App& program, int argc, const char* const* argv) {
@@ -33,11 +38,13 @@ std::optional<int> Options::parse(CLI::App& program, int argc, const char* const
         {"phone", Screen::phone()}, {"tall-phone", Screen::tallPhone()}, {"tablet", Screen::tablet()}};
     std::string device = "phone";
     program.add_option("--save-dir", saveFolder, "Where progress is kept (default: your XDG data folder)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(refuseEmpty);
     program.add_option("--device", device, "The screen to play on (default: phone)")
         ->check(CLI::IsMember(screens));
     program.add_option("--settings", settingsFile, "A JSON file whose keys replace those of settings.json")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(refuseEmpty);
     program.set_version_flag("--version", std::string{"Ombrila "} + Engine::applicationVersion());
     try {
         program.parse(argc, argv);
