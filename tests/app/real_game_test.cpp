@@ -111,5 +111,18 @@ TEST(RealGame, ANewPlayerWinsLevelOneWithTheMouseAndHearsIt) {
     EXPECT_TRUE(winLevelOneAloud(saveFolder.path(), round));
 }
 
+TEST(RealGame, IsSilentWithBothSwitchesOff) {
+    if (ranOnOwnDisplay()) return;
+    const TempFolder saveFolder;
+    const std::string round = [&] {
+        TestPlayer scout{{.date = RealClock{}.calendar(), .saveFolder = saveFolder.path()}};
+        scout.enterLevel();
+        for (const char* name : {"btnClose", "btnSettings", "switchMusic", "switchSound", "btnClose"})
+            scout.tap(name);
+        return blindRound(scout, {"btnPlay"});
+    }();
+    EXPECT_FALSE(winLevelOneAloud(saveFolder.path(), round));
+}
+
 }  // namespace
 }  // namespace ombrila

@@ -10,7 +10,6 @@
 #include "framework/core/files/files_utils.h"
 #include "framework/core/log/log_controller.h"
 #include "framework/ui/panels/panel.h"
-#include "game/model/gc.h"
 #include "tools/pilot/sight.h"
 
 namespace ombrila {
@@ -32,14 +31,6 @@ TestPlayer::~TestPlayer() {
     KPXFilesUtils::flushLog();
     EXPECT_LE(KPXLogController::exceptionsLogged, allowedExceptions)
         << readFile(flight.saveFolder / KPXFilesUtils::LOG_NAME).value_or("");
-}
-
-void TestPlayer::skipTo(int level) {
-    enterLevel();
-    GC::game()->setActiveLevels({level - 1, true});
-    GC::game()->startANewMap({level, false});
-    restart();
-    enterLevel();
 }
 
 std::vector<std::string> TestPlayer::panels() {

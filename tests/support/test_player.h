@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/support/test_engine.h"
+#include "tools/pilot/head_start.h"
 #include "tools/pilot/pilot.h"
 
 namespace ombrila {
@@ -26,9 +27,7 @@ public:
     explicit TestPlayer(const TestEngineOptions& options = {});
     ~TestPlayer();
 
-    /// Rewrites the save as if all earlier levels of the word language were won, starts the game
-    /// again, and goes into that level. Coins and free letters stay, though a daily reward may add some.
-    void skipTo(int level);
+    void skipTo(int level) { giveHeadStart(*this, level); }
 
     /// The names of the panels that are up, back to front.
     static std::vector<std::string> panels();

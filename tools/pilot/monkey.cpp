@@ -32,9 +32,7 @@ void Pilot::monkeyAround() {
         std::vector<Node*> targets = sight::tappable();
         // Or the many cells and letters would hide the few buttons.
         if (random_.range(0, 3) > 0)
-            std::erase_if(targets, [](Node* node) {
-                return !node->name().starts_with("btn") || node->name() == "btnClickable";
-            });
+            std::erase_if(targets, [](Node* node) { return !node->name().starts_with("btn"); });
         return targets.empty() ? toWorld(anywhere()) : *sight::tapPoint(*anyOf(targets, random_));
     };
     const std::vector<LetterInputScript*> wheel = sight::readyWheel();

@@ -87,7 +87,10 @@ void Pilot::tap(Vec2 point) {
 void Pilot::tap(const std::string& name) {
     std::optional<Vec2> point;
     const auto isReachable = [&] {
-        for (const Node* node : sight::nodesNamed(name)) {
+        std::vector<Node*> nodes = sight::nodesNamed(name);
+        // Among the items of a list, one that is not locked.
+        std::ranges::stable_partition(nodes, [](const Node* node) { return !sight::answersTaps(*node); });
+        for (const Node* node : nodes) {
             if (const auto found = sight::isReady(*node) ? sight::tapPoint(*node) : std::nullopt)
                 point = found;
         }

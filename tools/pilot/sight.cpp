@@ -89,13 +89,14 @@ std::vector<Node*> nodesNamed(const std::string& name) {
     return activeNodes([&](const Node& node) { return node.name() == name; });
 }
 
+bool answersTaps(const Node& node) {
+    if (const auto* button = node.get<Button>()) return button->isEnabled() && button->isInteractable;
+    return node.get<PointerListener>() != nullptr;
+}
+
 std::vector<Node*> tappable() {
     return activeNodes([](const Node& node) {
-        if (node.hitArea.shape == HitArea::Shape::None) return false;
-        const auto* button = node.get<Button>();
-        const bool listens =
-            button ? button->isEnabled() && button->isInteractable : node.get<PointerListener>() != nullptr;
-        return listens && tapPoint(node);
+        return node.hitArea.shape != HitArea::Shape::None && answersTaps(node) && tapPoint(node);
     });
 }
 

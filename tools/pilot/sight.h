@@ -20,6 +20,7 @@ namespace sight {
 std::optional<Vec2> tapPoint(const Node& node);
 /// Whether the node is in a panel that is not opening or closing, and not under the input lock.
 bool isReady(const Node& node);
+bool answersTaps(const Node& node);
 
 // All from back to front.
 std::vector<Node*> nodesNamed(const std::string& name);
