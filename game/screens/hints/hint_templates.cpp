@@ -12,7 +12,7 @@ namespace ombrila {
 
 namespace {
 
-constexpr float kQuestionCardHeight = 600;
+constexpr float kQuestionCardHeight = 630;
 constexpr kit::Place kPrizePlace{anchor::top, {0, -140}, Vec2{170}};
 constexpr Insets kQuestionInsets{theme::cardPadding, 236, theme::cardPadding, theme::cardFooterHeight};
 
