@@ -13,9 +13,10 @@ namespace {
 constexpr const char* kName = "GameServicesScreen";
 constexpr float kRowHeight = 100;
 constexpr float kRowPitch = 112;
-constexpr int kMostRowsShown = 5;
+constexpr std::size_t kMostRowsShown = 5;
 constexpr float kAboveList = 284;
 constexpr float kBelowList = 120;
+constexpr float kEmptyHeight = 700;
 
 void addRow(Node& list, float top, const GameServicesRow& row) {
     Node& well = kit::shape(list, "row", "rounded", theme::sand, kit::topBand(top, kRowHeight))->node();
@@ -28,30 +29,38 @@ void addRow(Node& list, float top, const GameServicesRow& row) {
 
 void addRows(Node& card, const std::vector<GameServicesRow>& rows) {
     const Insets place{theme::cardPadding, kAboveList, theme::cardPadding, kBelowList};
-    if (rows.empty()) {
-        kit::bodyText(card, "lEmpty", place, kit::key("gameservices_nothing_yet"));
-        return;
-    }
     ScrollView* list = kit::scrollView(card, "list", place, kRowPitch * static_cast<float>(rows.size()));
     float top = 0;
     for (const GameServicesRow& row : rows) addRow(*list->content, std::exchange(top, top + kRowPitch), row);
 }
 
+void showCard(const std::string& titleKey, float height, const PlatformDialog::Builder& fill) {
+    if (Node* earlier = engine().scene().platformLayer().find(kName)) earlier->destroyNow();
+    PlatformDialog::show(kName, {.height = height, .title = kit::key(titleKey), .hasClose = true},
+                         [&](PlatformDialog& dialog, const kit::Card& card) {
+                             addEmblem(card, "icon_trophy", theme::gold);
+                             fill(dialog, card);
+                         });
+}
+
 }  // namespace
 
-void showGameServicesScreen(const std::string& titleKey, const std::vector<GameServicesRow>& rows) {
-    if (Node* earlier = engine().scene().platformLayer().find(kName)) earlier->destroyNow();
-
-    const auto rowsShown = static_cast<float>(std::clamp(static_cast<int>(rows.size()), 1, kMostRowsShown));
-    const kit::CardOptions options{.height = kAboveList + rowsShown * kRowPitch + kBelowList,
-                                   .title = kit::key(titleKey),
-                                   .hasClose = true};
-    PlatformDialog::show(kName, options, [&](PlatformDialog& /*dialog*/, Node& card) {
-        addEmblem(card, "icon_trophy", theme::gold);
-        addRows(card, rows);
-        kit::captionText(card, "lNote", kit::bottomBand(36, 76, theme::cardPadding),
-                         kit::key("gameservices_local_note"));
-    });
+void showGameServicesScreen(const std::string& titleKey, const std::vector<GameServicesRow>& rows,
+                            const std::string& emptyKey) {
+    if (rows.empty()) {
+        return showCard(titleKey, kEmptyHeight, [&](PlatformDialog& dialog, Node& card) {
+            addMessageBelowEmblem(card, emptyKey);
+            dialog.closeWith(kit::button(kit::buttonRow(card), "btnOK", theme::primary, {},
+                                         {kit::key("dialogui_btn_ok")}));
+        });
+    }
+    const auto rowsShown = static_cast<float>(std::min(rows.size(), kMostRowsShown));
+    showCard(titleKey, kAboveList + rowsShown * kRowPitch + kBelowList,
+             [&](PlatformDialog& /*dialog*/, Node& card) {
+                 addRows(card, rows);
+                 kit::captionText(card, "lNote", kit::bottomBand(36, 76, theme::cardPadding),
+                                  kit::key("gameservices_local_note"));
+             });
 }
 
 }  // namespace ombrila

@@ -59,15 +59,15 @@ void LocalGameServices::showScoresOf(const std::vector<Entry>& leaderboards) con
     std::vector<GameServicesRow> rows;
     for (const Entry& entry : leaderboards) {
         const std::int64_t score = scoreOf(entry.id);
-        rows.push_back({"star", KPXLoc::Get(entry.titleKey), score > 0 ? std::to_string(score) : "-"});
+        if (score > 0) rows.push_back({"star", KPXLoc::Get(entry.titleKey), std::to_string(score)});
     }
-    showGameServicesScreen("settingsui_game_center", rows);
+    showGameServicesScreen("settingsui_game_center", rows, "gameservices_no_score");
 }
 
 void LocalGameServices::showAchievements() {
     std::vector<GameServicesRow> rows;
     for (const std::string& id : profile_.achievements) rows.push_back({"check", id, ""});
-    showGameServicesScreen("gameservices_achievements", rows);
+    showGameServicesScreen("gameservices_achievements", rows, "gameservices_nothing_yet");
 }
 
 }  // namespace ombrila

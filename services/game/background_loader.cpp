@@ -11,13 +11,14 @@
 #include "framework/core/utils/utils.h"
 #include "game/model/data/game_data.h"
 #include "services/cloud/cloud.h"
+#include "services/game/game_settings.h"
 #include "services/main_thread.h"
 
 namespace ombrila {
 namespace {
 
 /// In the cloud's storage and in the save folder alike.
-const std::string kFolder = "backgrounds/";
+const std::string kFolder = GCGameSettings::cloudDownloadBackgroundPath;
 const std::string kCacheEnding = ".bck";
 constexpr std::size_t kMaxPictureBytes = 2'097'152;
 constexpr int kPauseBetweenDownloadsMs = 500;

@@ -36,6 +36,11 @@ TEST_F(GameCenter, TheBestScoreIsKeptBetweenRunsAndShown) {
     KPX::gameCenter()->showLeaderboardsWithID(kStars);
     ASSERT_TRUE(game.startAgreeing());
     EXPECT_FALSE(game.shown("GameServicesScreen")) << "it was asked for before the sign-in";
+    KPX::gameCenter()->showLeaderboardsWithID(kStars);
+    game.run.runFrames(2);
+    EXPECT_FALSE(game.shown("lValue")) << "there is no score to list";
+    ASSERT_TRUE(game.tapWhenShown("btnOK"));
+
     submit(kStars, 42);
     submit(kStars, 7);
     submit(kStars, 0);

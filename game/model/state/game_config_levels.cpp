@@ -2,6 +2,7 @@
 #include <map>
 
 #include "game/model/gc.h"
+#include "game/model/rules/tutorial_parts.h"
 #include "game/model/state/word_languages.h"
 
 namespace ombrila {
@@ -137,8 +138,9 @@ EndLevelData GameConfig::gameFinishedAndUnlockNewLevel() {
 
 void GameConfig::logTutorialEvents(int wonLevel) {
     static const std::map<int, std::string> steps = {
-        {1, "first_tut"}, {2, "second_tut"}, {3, "third"}, {4, "forth"},
-        {5, "third_tut"}, {6, "six"},        {7, "seven"}, {10, "ten_final"},
+        {1, TutorialParts::Tutorial1}, {2, TutorialParts::Tutorial2},  {3, TutorialParts::Tutorial3},
+        {4, TutorialParts::Tutorial4}, {5, TutorialParts::Tutorial5},  {6, TutorialParts::Tutorial6},
+        {7, TutorialParts::Tutorial7}, {10, TutorialParts::Tutorial8},
     };
     if (const auto step = steps.find(wonLevel); step != steps.end())
         GC::screens().trackTutorial(step->second);
