@@ -9,7 +9,7 @@ namespace ombrila {
 namespace {
 
 /// With the banner.
-constexpr float kCardHeight = 720;
+constexpr float kCardHeight = 640;
 constexpr Vec2 kNeighbourSize{272, 92};
 constexpr float kArrowSize = 36;
 
@@ -27,7 +27,7 @@ void addEntry(DictionaryUI& viewer, Node& card) {
     Node& area = kit::group(card, "textItem", Insets{theme::cardPadding, 112, theme::cardPadding, 150});
     auto& item = area.add<OneDictionaryItem>();
     const kit::ScrollingText definition =
-        kit::scrollingText(area, "tvDesc", theme::body.sized(36), kit::fill);
+        kit::scrollingText(area, "tvDesc", theme::body.sized(40), kit::fill);
     item.mainScrollView = definition.view;
     item.tvDesc = definition.label;
     item.tvTitle = kit::text(item.tvDesc->node(), "tvTitle", theme::title.sized(64).colored(theme::darkBlue),
@@ -38,7 +38,7 @@ void addEntry(DictionaryUI& viewer, Node& card) {
 
     Node& note = kit::group(card, "emptyNote", Insets::all(theme::cardPadding));
     kit::image(note, "book", "book", {anchor::center, {0, 60}, Vec2{200}});
-    kit::bodyText(note, "lEmpty", kit::bottomBand(70, 160), kit::key("dialogui_no_special_words_found"));
+    kit::bodyText(note, "lEmpty", kit::bottomBand(30, 160), kit::key("dialogui_no_special_words_found"));
     viewer.emptyNote = &note;
 }
 

@@ -10,7 +10,7 @@ namespace ombrila {
 
 namespace {
 
-constexpr float kHeaderHeight = 250;
+constexpr float kHeaderHeight = 300;
 /// How far the header's picture reaches up, to lie under a notch too.
 constexpr float kHeaderOverhang = 60;
 constexpr float kWheelSize = 212;
@@ -53,11 +53,14 @@ void addHeader(MissionsUI& missions, Node& safe) {
         kit::group(safe, "header", kit::topBand(-kHeaderOverhang, kHeaderHeight + kHeaderOverhang));
     missions.imageTopZone = kit::image(header, "imageTopZone", "", kit::fill);
     missions.imageTopZone->fit = ImageFit::Cover;
+    kit::shape(header, "edge", "white", theme::cream, kit::bottomBand(0, 6));
 
-    Node& plate = kit::group(header, "titlePlate", {anchor::bottom, {0, 0}, {500, 88}});
+    Node& bar = kit::topBar(safe);
+    missions.btnClose = kit::roundButton(bar, "btnClose", "icon_back", kit::topBarSlot(0));
+    Node& plate = kit::group(bar, "titlePlate", {anchor::center, {0, 3}, {460, 84}});
     kit::shape(plate, "lip", "pill", theme::darkSand, Insets{.top = 7, .bottom = -7});
     kit::shape(plate, "paper", "pill", theme::cream);
-    missions.lTitle = kit::text(plate, "lTitle", theme::title.sized(48), Insets{30, 0, 30, 0});
+    missions.lTitle = kit::text(plate, "lTitle", theme::title.sized(46), Insets{30, 0, 30, 0});
 }
 
 }  // namespace
@@ -72,11 +75,10 @@ void buildMissions(Node& root) {
     // The panel chooses the rows to suit the screen.
     KPXInfinityGridScript* grid =
         kit::recyclingList(missions, safe, Insets{.top = kHeaderHeight},
-                           {.itemsPerRow = 3, .startPadding = 70, .endPadding = kEndPadding}, buildLevelCell);
+                           {.itemsPerRow = 3, .startPadding = 24, .endPadding = kEndPadding}, buildLevelCell);
     grid->startNumberOfItems = 1;
 
     addHeader(missions, safe);
-    missions.btnClose = kit::roundButton(kit::topBar(safe), "btnClose", "icon_back", kit::topBarSlot(0));
 }
 
 }  // namespace ombrila

@@ -9,7 +9,7 @@ namespace ombrila {
 
 namespace {
 
-constexpr float kCardHeight = 720;
+constexpr float kCardHeight = 730;
 constexpr float kListHeight = 310;
 constexpr Vec2 kNoteSize{440, 72};
 
@@ -49,7 +49,7 @@ void addTreasure(Node& card) {
 }
 
 void addVideoRow(ShopUI& shop, Node& content) {
-    kit::bodyText(content, "lOffer", kit::topBand(24, 64, theme::cardPadding),
+    kit::bodyText(content, "lOffer", kit::topBand(0, 52, theme::cardPadding),
                   kit::key("shopui_btn_watch_video"));
     Node& row = kit::shape(content, "listItemAds", "rounded_large", theme::sand,
                            kit::topBand(ShopUI::kRowTop, ShopUI::kRowHeight, 32))
