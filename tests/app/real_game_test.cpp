@@ -119,6 +119,10 @@ TEST(RealGame, IsSilentWithBothSwitchesOff) {
         scout.enterLevel();
         for (const char* name : {"btnClose", "btnSettings", "switchMusic", "switchSound", "btnClose"})
             scout.tap(name);
+        // Takes the daily reward, which would lie over the menu at the next start.
+        scout.restart();
+        scout.enterLevel();
+        scout.tap("btnClose");
         return blindRound(scout, {"btnPlay"});
     }();
     EXPECT_FALSE(winLevelOneAloud(saveFolder.path(), round));
