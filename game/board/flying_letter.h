@@ -26,6 +26,7 @@ public:
     void moveLetterToPoint(int offset, std::string_view letter, int positionInWord);
     /// From a world position into its cell, as a hint. Returns the seconds that the flight takes.
     float moveLetterFromPoint(Vec2 start, std::string_view letter, int cell, float maxTime = 0);
+    bool isFlying() const { return node().isRaised; }
     /// Home and hidden.
     void reset();
 

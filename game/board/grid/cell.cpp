@@ -66,8 +66,6 @@ void OneGridItemScript::reset() {
     body->setLocalPosition({0, 0}).setScale(1).setActive(false);
     movableLetter->reset();
     setItemAsEmpty();
-    lLabelBought->color = GCGameSettings::NORMAL_WHEEL_LETTER_COLOR;
-    lLabelBought->hide();
     onCompleteUnmarkItem();
     adsHelpPicture->color = Color::white();
     effectStarShine->onReset();
@@ -122,6 +120,12 @@ void OneGridItemScript::endDeteach(bool isGameWon) {
 void OneGridItemScript::prepareForUnlocking() {
     hideHintsWithADelay();
     hideBorder();
+    // An open cell's own letter is about to leave for the spelled word, to fly in with the others.
+    if (lLabel->isEnabled() && !movableLetter->isFlying()) {
+        lLabelBought->color = lLabel->color;
+        lLabelBought->setNewFontMaterial(&lLabel->material());
+        lLabelBought->show();
+    }
 }
 
 void OneGridItemScript::playColorShow(float delay, float time) {
@@ -166,6 +170,7 @@ void OneGridItemScript::showPlain(const Picture& texture, Color color, bool show
     background->picture = texture;
     background->color = color;
     lLabel->setEnabled(showsLetter);
+    if (!movableLetter->isFlying()) lLabelBought->hide();
     setLetterLight(false);
 }
 

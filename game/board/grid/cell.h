@@ -40,6 +40,7 @@ public:
     Image* adsHelpPicture = nullptr;
     UIAnimBaseScript* adsEffectShine = nullptr;
     VelqoLabel* lLabel = nullptr;
+    /// A copy of the letter, which keeps an open cell from going blank while a crossing word flies in.
     VelqoLabel* lLabelBought = nullptr;
     MovableLetterScript* movableLetter = nullptr;
 

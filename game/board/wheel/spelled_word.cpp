@@ -27,6 +27,7 @@ void LetterShowScript::reset() {
     background->color = GameMapScript::currentMapColor;
     background->node().setActive(false);
     lText->setText({});
+    lText->setEnabled(true);
     resetPosition();
 }
 
@@ -60,6 +61,10 @@ void LetterShowScript::resetWithAnim(const WordPtr& word, bool isFoundNewWordRes
         namedTween(node()).shakePosition(kShake, seconds);
     }
     KPXThread::onPostStart(*this, durationMs, [this] { reset(); });
+}
+
+void LetterShowScript::hideLetters() const {
+    lText->setEnabled(false);
 }
 
 const std::string& LetterShowScript::getText() const {

@@ -30,6 +30,8 @@ public:
     /// Swells for a word, or shakes for none, and then empties itself.
     void resetWithAnim(const WordPtr& word, bool isFoundNewWordReset);
     void resetPosition();
+    /// Until the next reset: their copies are taking off, and the word would be seen twice.
+    void hideLetters() const;
 
     const std::string& getText() const;
     static int widthOf(std::string_view text);

@@ -78,6 +78,7 @@ void LetterInputManager::refuseWord(const WordPtr& word, const std::string& text
 float LetterInputManager::playNormalWordAnimation(const WordModel& word, std::string_view text,
                                                   bool isWordToDictionary) {
     hideLettersInWheel();
+    textShower->hideLetters();
     const auto length = static_cast<int>(utf8::length(text));
     // A single letter starts from the middle.
     const int width = length > 1 ? LetterShowScript::widthOf(text) : 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/ui/text/label.h"
 #include "game/board/grid/crossword_layout.h"
 #include "tests/support/board_table.h"
 
@@ -55,6 +56,20 @@ TEST(Grid, AStarPaysOnceThoughTwoWordsCrossIt) {
     EXPECT_EQ(player().coins, coins + GameData::Data_starCoinsToAdd);
     EXPECT_EQ(player().starNumber, 1);
     EXPECT_FALSE(table.cell(2).iconStarMark->isActive());
+}
+
+TEST(Grid, AnOpenCellKeepsItsLetterWhileACrossingWordFliesIn) {
+    BoardTable table;
+    table.spell("RAT");
+    table.wait(2s);
+    table.spell("CART");
+    ASSERT_EQ(table.shownGrid().substr(0, 4), "....");
+    EXPECT_TRUE(table.cell(2).lLabelBought->isActiveAndEnabled());
+    EXPECT_FALSE(table.cell(1).lLabelBought->isActiveAndEnabled());
+
+    table.wait(1400ms);
+    EXPECT_EQ(table.shownGrid().substr(0, 4), "CART");
+    EXPECT_FALSE(table.cell(2).lLabelBought->isActiveAndEnabled());
 }
 
 TEST(Grid, AHintTakesAVideoCellLastAndThenEndsTheLevel) {
