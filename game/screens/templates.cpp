@@ -1,37 +1,41 @@
 #include "game/screens/templates.h"
 
-#include "engine/scene/template.h"
-
 namespace ombrila {
 
-void registerScreenTemplates(Templates& templates) {
-    templates.add("FreezeInvisibleUI", buildFreezeInvisible);
-    templates.add("FreezeUI", buildFreeze);
-    templates.add("WaitingUI", buildWaiting);
-    templates.add("GamesUI", buildLevelScreen);
-    templates.add("DialogRVAsk", buildVideoQuestion);
-    templates.add("BuyHintDialogUI", buildDefinitionOffer);
-    templates.add("DialogHintUI", buildDefinitionHint);
-    templates.add("FinishGameUI", buildWinScreen);
+std::vector<Template> screenTemplates() {
+    return {
+        {"FreezeInvisibleUI", buildFreezeInvisible},
+        {"FreezeUI", buildFreeze},
+        {"WaitingUI", buildWaiting},
+        {"GamesUI", buildLevelScreen},
+        {"DialogRVAsk", buildVideoQuestion},
+        {"BuyHintDialogUI", buildDefinitionOffer},
+        {"DialogHintUI", buildDefinitionHint},
+        {"FinishGameUI", buildWinScreen},
 
-    templates.add("MainMenuUI", buildMainMenu);
-    templates.add("JourneyUI", buildJourney);
-    templates.add("MissionsUI", buildMissions);
-    templates.add("ShopUI", buildShop);
-    templates.add("SettingsUI", buildSettings);
-    templates.add("DictionaryUI", buildDictionary);
-    templates.add("DailyRewardUI", buildDailyReward);
-    templates.add("AchieveUI", buildAchievements);
-    templates.add("DeveloperUI", buildDeveloperList);
-    templates.add("LogUIDialog", buildLogViewer);
-    templates.add("PswdUI", buildDeveloperCoins);
-    templates.add("DialogUI", buildMessageDialog);
-    templates.add("DialogTutorialUI", buildTutorialDialog);
-    templates.add("DialogTutorialDictUI", buildTutorialDictDialog);
-    templates.add("LanguageUI", buildLanguageDialog);
-    templates.add("AboutDialog", buildAboutDialog);
-    templates.add("DialogShareUI", buildShareDialog);
-    templates.add("SolveWordDialog", buildSolveWordDialog);
+        {"MainMenuUI", buildMainMenu},
+        {"JourneyUI", buildJourney},
+        {"MissionsUI", buildMissions},
+        {"ShopUI", buildShop},
+        {"SettingsUI", buildSettings},
+        {"DictionaryUI", buildDictionary},
+        {"DailyRewardUI", buildDailyReward},
+        {"AchieveUI", buildAchievements},
+        {"DeveloperUI", buildDeveloperList},
+        {"LogUIDialog", buildLogViewer},
+        {"PswdUI", buildDeveloperCoins},
+        {"DialogUI", buildMessageDialog},
+        {"DialogTutorialUI", buildTutorialDialog},
+        {"DialogTutorialDictUI", buildTutorialDictDialog},
+        {"LanguageUI", buildLanguageDialog},
+        {"AboutDialog", buildAboutDialog},
+        {"DialogShareUI", buildShareDialog},
+        {"SolveWordDialog", buildSolveWordDialog},
+    };
+}
+
+void registerScreenTemplates(Templates& templates) {
+    for (const Template& recipe : screenTemplates()) templates.add(recipe.name, recipe.build);
 }
 
 }  // namespace ombrila

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/scene/template.h"
+
 namespace ombrila {
 
-class Node;
-class Templates;
-
-/// Makes the template of every screen and dialog known by its name.
+/// Of every screen and dialog.
+std::vector<Template> screenTemplates();
+/// Makes them known by their names.
 void registerScreenTemplates(Templates& templates);
 
 // Each builds one screen or dialog into an inactive node, and is defined beside its class.

@@ -2,6 +2,7 @@
 #include "game/screens/daily_reward/reward_card.h"
 #include "game/screens/templates.h"
 #include "game/screens/widgets/game_kit.h"
+#include "game/screens/widgets/panel_scripts.h"
 #include "game/screens/widgets/pulses.h"
 
 namespace ombrila {
@@ -33,6 +34,8 @@ DailyRewardButton* addCard(Node& table, int id) {
 
 void buildDailyReward(Node& root) {
     auto& panel = root.add<DailyRewardUI>();
+    // A level that was ending or opening when the offer came goes on behind it.
+    root.add<AlwaysOnTopScript>();
     const kit::Card card = kit::dimmedCard(root, {.height = 880, .title = ""});
     panel.lTitle = card.lTitle;
     panel.lText = kit::text(card, "lText", theme::caption.sized(32), kit::topBand(106, 60, 24));

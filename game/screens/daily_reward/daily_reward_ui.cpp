@@ -9,9 +9,10 @@
 #include "framework/ui/text/label.h"
 #include "game/model/gc.h"
 #include "game/screens/daily_reward/reward_card.h"
-#include "game/screens/menu/main_menu_ui.h"
+#include "game/screens/dialogs/dialog_utils.h"
 #include "game/screens/sounds.h"
 #include "game/screens/texts/loc.h"
+#include "game/screens/win/win_ui.h"
 
 namespace ombrila {
 
@@ -24,6 +25,12 @@ constexpr int kSmallestAmount = 2;
 constexpr float kGrowSeconds = 0.35f;
 constexpr int kDealDelayMs = 100;
 
+/// A new session makes the offer over whichever screen the player left.
+CoinCounter* counterInView() {
+    const FinishGameUI& win = *FinishGameUI::create();
+    return win.node().isActive() ? win.coinCounter : GC::getActiveCounter();
+}
+
 }  // namespace
 
 DailyRewardUI* DailyRewardUI::create() {
@@ -31,19 +38,14 @@ DailyRewardUI* DailyRewardUI::create() {
 }
 
 void DailyRewardUI::showRandomRewards(const Action& endDelegate) {
-    const auto finish = [endDelegate](KPXButtonType /*result*/) {
-        if (endDelegate) endDelegate();
-    };
+    const OnClosePanel finish = ignoringResult(endDelegate);
     if (KPXGameSettings::isFirstOpen || !GC::game()->canShowDailyRewardDialog()) {
         return finish(KPXButtonType::DialogClose);
     }
     DailyRewardUI& panel = *create();
     panel.setDelegate(finish);
     // A card that is picked already is not taken away again.
-    if (panel.node().isActive()) {
-        panel.bringToFront();
-        return;
-    }
+    if (panel.node().isActive()) return;
     panel.prepareUI();
     panel.onShow();
     GC::FS().playShowDailyRewards();
@@ -112,7 +114,7 @@ void DailyRewardUI::pay() {
     GC::game()->updateDailyRewardLastDate();
     GC::updateValueForCoins(toAddCoins);
     GC::save();
-    GC::playCoinEffect(MainMenuUI::create()->coinCounter, toAddCoins, nullptr, {}, true);
+    GC::playCoinEffect(counterInView(), toAddCoins, nullptr, {}, true);
 }
 
 }  // namespace ombrila

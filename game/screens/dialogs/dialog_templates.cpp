@@ -14,9 +14,10 @@ namespace ombrila {
 namespace {
 
 /// A dark box with white advice, over a board that is dimmed so little that it can still be read.
-Node& adviceBox(Node& root, TutorialDialog& dialog, const kit::Place& place) {
+Node& adviceBox(Node& root, TutorialDialog& dialog, const kit::Place& place, bool isInSafeArea = false) {
     kit::backdrop(root, theme::backdrop.withAlpha(0.12f));
-    Node& box = kit::group(kit::group(root, KPXGuiPanelInterface::kMainPanelName), "panelPosition", place);
+    Node& panel = kit::group(root, KPXGuiPanelInterface::kMainPanelName);
+    Node& box = kit::group(isInSafeArea ? kit::safeArea(panel) : panel, "panelPosition", place);
     kit::dropShadow(box);
     kit::shape(box, "lip", "rounded_large", theme::night, Insets{.top = 10, .bottom = -10});
     kit::shape(box, "paper", "rounded_large", theme::dusk);
@@ -56,8 +57,9 @@ void buildTutorialDialog(Node& root) {
 
 void buildTutorialDictDialog(Node& root) {
     auto& dialog = root.add<DialogTutorialDictUI>();
-    // Over the wheel, to leave in view the grid that it speaks of.
-    addEmblem(adviceBox(root, dialog, {anchor::bottom, {0, 320}, {theme::cardWidth, 400}}), "icon_book", 0);
+    // Over the wheel, to leave in view the grid that it speaks of, and clear of the banner.
+    const kit::Place place{anchor::bottom, {0, 350}, {theme::cardWidth, 400}};
+    addEmblem(adviceBox(root, dialog, place, /*isInSafeArea=*/true), "icon_book", 0);
 }
 
 void buildLanguageDialog(Node& root) {

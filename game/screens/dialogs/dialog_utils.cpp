@@ -12,6 +12,12 @@
 
 namespace ombrila {
 
+OnClosePanel ignoringResult(Action action) {
+    return [action = std::move(action)](KPXButtonType) {
+        if (action) action();
+    };
+}
+
 namespace DialogUtils {
 namespace {
 
@@ -28,7 +34,7 @@ int daysBetween(int earlier, int today) {
 void askForRate(const Action& end) {
     KPXAnalytics::trackIfPresent("asking_for_rate");
     if (KPXUtils::isEditor()) {
-        return showDialogOK("HERE WILL BE ASKING USER FOR A RATE!!", [end](KPXButtonType) { end(); });
+        return showDialogOK("HERE WILL BE ASKING USER FOR A RATE!!", ignoringResult(end));
     }
 
     const auto onAnswered = [end](bool hasRated) {

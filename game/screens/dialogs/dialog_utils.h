@@ -6,6 +6,9 @@
 
 namespace ombrila {
 
+/// A close callback that runs the action, if there is one, whichever button closed the panel.
+OnClosePanel ignoringResult(Action action);
+
 /// The game's messages. Each is shown in the next frame, so any thread may ask for one, and any
 /// callback may be empty.
 namespace DialogUtils {

@@ -6,6 +6,7 @@
 #include "framework/ui/layout/margins.h"
 #include "framework/ui/text/label.h"
 #include "framework/ui/text/localization.h"
+#include "game/screens/dialogs/dialog_utils.h"
 #include "game/screens/hud/height_ratio.h"
 #include "game/screens/sounds.h"
 
@@ -21,10 +22,7 @@ void TutorialDialog::onLocalize() {
 }
 
 void TutorialDialog::showThen(Action end) {
-    setDelegate([end = std::move(end)](KPXButtonType) {
-        if (end) end();
-    });
-    onShow();
+    setDelegate(ignoringResult(std::move(end))).onShow();
 }
 
 DialogTutorialUI* DialogTutorialUI::create() {

@@ -61,7 +61,10 @@ void EffectCircleScaleOut::run(float seconds, bool repeats) {
         .value(kRingStartOpacity, 0, seconds, pose)
         .id(AnimID())
         .unscaled()
-        .onComplete([this, repeats] { repeats&& isActiveAndEnabled() ? onPlayInfinity() : onStop(); });
+        .onComplete([this, repeats] {
+            if (repeats && isActiveAndEnabled()) return onPlayInfinity();
+            onStop();
+        });
 }
 
 void EffectShine::createAnim() {

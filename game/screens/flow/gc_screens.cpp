@@ -118,9 +118,7 @@ void GC::updateProgress() {
 }
 
 void GC::showMessage(const std::string& text, Action onClosed) {
-    DialogUtils::showDialogOK(text, [onClosed = std::move(onClosed)](KPXButtonType) {
-        if (onClosed) onClosed();
-    });
+    DialogUtils::showDialogOK(text, ignoringResult(std::move(onClosed)));
 }
 
 void GC::offerCoins(CoinCounter* counter) {

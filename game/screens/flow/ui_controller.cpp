@@ -1,12 +1,12 @@
 #include "game/screens/flow/ui_controller.h"
 
-#include <algorithm>
-
 #include "framework/core/jobs/thread.h"
 #include "framework/core/utils/utils.h"
 #include "game/model/gc.h"
 #include "game/model/rules/game_utils.h"
 #include "game/screens/background/background.h"
+#include "game/screens/daily_reward/daily_reward_ui.h"
+#include "game/screens/dialogs/dialog_utils.h"
 #include "game/screens/dictionary/dictionary_ui.h"
 #include "game/screens/hud/hud_ui.h"
 #include "game/screens/journey/journey_ui.h"
@@ -22,28 +22,20 @@ namespace ombrila {
 namespace {
 
 constexpr CurrentLevel kFirstLevel{1, false};
-constexpr int kFirstLevelAfterTutorial = 3;
 constexpr int kFirstChallengeLevel = 1000;
 /// Lets the hiding of all panels, which a fresh start posts, come first.
 constexpr int kFirstScreenDelayMs = 10;
 
-OnClosePanel ignoringResult(Action action) {
-    return [action = std::move(action)](KPXButtonType) {
-        if (action) action();
-    };
-}
-
-bool isAnotherPanelOpen(const KPXGuiPanelInterface& panel) {
-    return std::ranges::any_of(KPX::getAllActivePanels(), [&panel](const auto& other) {
-        return other.get() != &panel && other->node().isActive();
-    });
+bool isAnotherScreenUp() {
+    return GameHudUI::create()->node().isActive() || FinishGameUI::create()->node().isActive() ||
+           JourneyUI::create()->node().isActive() || MissionsUI::create()->node().isActive();
 }
 
 void showMenuForNewSession(MainMenuUI& menu) {
-    // The screen that the player left stays as it is. A menu shown behind it would shine through a
-    // level, catch its taps and its flying coins, and change its picture.
-    if (isAnotherPanelOpen(menu) || menu.isWorking()) return;
-    // Only a menu that comes into view offers the reward of what may be a new day.
+    // A menu shown behind the screen that the player left would shine through a level, catch its
+    // taps and change its picture. It waits for its turn, and only the day's reward comes now.
+    if (isAnotherScreenUp() || menu.isWorking()) return DailyRewardUI::showRandomRewards({});
+    // A menu offers that reward as it comes into view, so one that is up already must come again.
     menu.onHide();
     menu.noAnimation();
     menu.onShowAsBack();
@@ -64,7 +56,7 @@ void UIController::onPlayMap(CurrentLevel newLevel, bool restartLevel) {
     KPX::i("PLAY LEVEL: " + std::to_string(newLevel.level));
     if (restartLevel) KPXAnalytics::trackIfPresent("start level");
 
-    const bool continues = !restartLevel && newLevel.level >= kFirstLevelAfterTutorial &&
+    const bool continues = !restartLevel && newLevel.level >= LevelModel::kFirstAfterTutorial &&
                            GC::getActiveLevel() && GC::activeLevel.level == newLevel.level;
     const LevelPtr level = continues ? GC::game()->loadAMap(newLevel) : GC::game()->startANewMap(newLevel);
 

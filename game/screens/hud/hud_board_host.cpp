@@ -5,6 +5,7 @@
 #include "game/board/grid/grid_manager.h"
 #include "game/board/tutorial/tapping_hand.h"
 #include "game/model/gc.h"
+#include "game/screens/dialogs/dialog_utils.h"
 #include "game/screens/dialogs/tutorial_dialogs.h"
 #include "game/screens/effects/coin_counter.h"
 #include "game/screens/effects/effect_manager.h"
@@ -58,7 +59,7 @@ void GameHudUI::openDefinitions(DictionaryList entries) {
 }
 
 void GameHudUI::openDefinitionHint(const HintWordHelper& hint, bool isBought, Action onClosed) {
-    OnClosePanel callback = [onClosed = std::move(onClosed)](KPXButtonType /*result*/) { onClosed(); };
+    OnClosePanel callback = ignoringResult(std::move(onClosed));
     if (isBought) {
         HintDialogUI::onShowAs(hint).setDelegate(std::move(callback));
     } else {

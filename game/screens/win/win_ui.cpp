@@ -102,13 +102,13 @@ void FinishGameUI::prepareView() {
 
 void FinishGameUI::payAndShow() {
     FreezeInvisibleUI::show();
-    // Before the payment, so that the counter has something to count up to.
-    coinCounter->resetCounterValue();
     if (toAddCoins > 0) {
         GC::updateValueForCoins(toAddCoins);
         GC::save();
     }
     onShow();
+    // Without the coins that are yet to fly. After the show, since a counter that wakes reads them all.
+    coinCounter->setCounterValue(GC::game()->coins - toAddCoins);
 }
 
 bool FinishGameUI::areMoreLevelsAvailable() const {

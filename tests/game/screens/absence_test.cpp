@@ -9,6 +9,13 @@
 namespace ombrila {
 namespace {
 
+using testing::ElementsAre;
+
+void spellEveryWord(TestPlayer& player) {
+    while (!GC::game()->isGameWon())
+        player.spell(GC::getActiveLevel()->getLockedWords().front()->wordToEqual);
+}
+
 /// What is on the screen and can be tapped.
 auto view() {
     std::vector<std::string> buttons;
@@ -54,24 +61,36 @@ TEST(LongAbsence, LeavesEveryScreenAsItWasWithAWayOn) {
     player.win(1);
 }
 
-TEST(LongAbsence, OnTheMenuBringsTheNewDaysReward) {
+TEST(LongAbsence, IntoANewDayBringsItsRewardOverTheScreenThatWasLeft) {
     TestPlayer player;
     player.skipTo(8);
+    const auto expectRewardOver = [&](const std::string& screen) {
+        SCOPED_TRACE(screen);
+        player.away(25h);
+        player.wait(5s);
+        ASSERT_THAT(player.panels(), ElementsAre(screen, "DailyRewardUI"));
+        const std::int64_t coins = GC::game()->coins;
+        player.tap("card4");
+        player.tap("btnClose");
+        player.wait(3s);
+        EXPECT_THAT(player.panels(), ElementsAre(screen));
+        EXPECT_GT(GC::game()->coins, coins);
+        EXPECT_TRUE(player.reads(std::to_string(GC::game()->coins)));
+    };
+    expectRewardOver("GamesUI");
+    // The win screen opens only after the offer, and must not bury it.
+    spellEveryWord(player);
+    expectRewardOver("FinishGameUI");
     player.tap("btnClose");
     player.wait(3s);
-    ASSERT_EQ(player.panels().back(), "MainMenuUI");
-
-    player.away(25h);
-    EXPECT_TRUE(player.waitUntil([] { return TestPlayer::sees("DailyRewardUI"); }));
+    expectRewardOver("MainMenuUI");
 }
 
 TEST(LongAbsence, AtAnyMomentOfAWinCostsNeitherTheGiftNorTheWayOn) {
     for (Duration moment = 0s; moment < 2500ms; moment += 600ms) {
         TestPlayer player;
         player.skipTo(10);
-        while (!GC::game()->isGameWon()) {
-            player.spell(GC::getActiveLevel()->getLockedWords().front()->wordToEqual);
-        }
+        spellEveryWord(player);
         ASSERT_TRUE(player.waitUntil([] { return TestPlayer::sees("FinishGameUI"); }));
         player.wait(moment);
         player.away(30min);

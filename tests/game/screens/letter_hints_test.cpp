@@ -141,6 +141,8 @@ TEST(LetterHints, TheCoolDownAndTheDailyCapOutlastARestartButNotTheDay) {
 
     player.away(24h);
     player.wait(3s);
+    // Past the new day's reward.
+    player.enterLevel();
     watchForLetter(player);
     EXPECT_EQ(boughtLetters(), 3);
 }
