@@ -3,12 +3,12 @@
 #include "engine/engine.h"
 #include "framework/core/interface_root.h"
 #include "framework/core/log/console.h"
-#include "framework/ui/effects/sprite_registry.h"
 #include "framework/ui/text/font_manager.h"
 #include "game/model/gc.h"
 #include "game/screens/background/background.h"
 #include "game/screens/developer/developer_ui.h"
 #include "game/screens/effects/effect_manager.h"
+#include "game/screens/global_sprites.h"
 #include "game/screens/launch/launch_ui.h"
 #include "game/screens/sounds.h"
 #include "game/screens/templates.h"
@@ -50,7 +50,7 @@ void buildGameScene(Engine& engine) {
     root.add<FactorySound>();
     root.add<GCEffectMgr>();
     root.add<DeveloperKeys>();
-    root.add<KPXFactorySprites>();
+    root.add<GlobalSprites>();
     addLocalServices(root);
     addLocalAds(root);
     root.setActive(true);

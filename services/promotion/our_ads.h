@@ -43,7 +43,9 @@ public:
     static KPXOurAds* ads() { return instance.get(); }
     /// Keeps the list, and fetches its pictures.
     static void updateRemoteSettings(const std::string& json);
-    /// The entries whose pictures are there, up to the first that is malformed.
+    /// The entries of the kept list, up to the first that is malformed.
+    static std::vector<OurAds> listed();
+    /// Those of them whose pictures are there. The other pictures are fetched.
     static std::vector<OurAds> parse();
 
     /// The action runs once, when the promotion is over or was skipped.

@@ -12,6 +12,8 @@
 namespace ombrila {
 namespace {
 
+constexpr const char* kParseFailed = "Error in parse updateRemoteSettings";
+
 OurAds entryFrom(const Json& entry) {
     return {.gameName = entry.at("game"),
             .priority = entry.at("priority").get<int>(),
@@ -56,15 +58,24 @@ void KPXOurAds::updateRemoteSettings(const std::string& json) {
     parse();
 }
 
-std::vector<OurAds> KPXOurAds::parse() {
-    std::vector<OurAds> ready;
+std::vector<OurAds> KPXOurAds::listed() {
+    std::vector<OurAds> entries;
     const std::string text = KPX::settingsGet(KEY_our_ads_s, std::string{});
-    if (text.empty()) return ready;
-    attempt("Error in parse updateRemoteSettings", [&] {
+    if (text.empty()) return entries;
+    attempt(kParseFailed, [&] {
         const Json list = Json::parse(text);
         for (const Json& entry : list.get_ref<const Json::array_t&>()) {
-            if (entry.is_null()) continue;
-            if (OurAds ad = entryFrom(entry); ad.downloadImageIfNeed()) ready.push_back(std::move(ad));
+            if (!entry.is_null()) entries.push_back(entryFrom(entry));
+        }
+    });
+    return entries;
+}
+
+std::vector<OurAds> KPXOurAds::parse() {
+    std::vector<OurAds> ready;
+    attempt(kParseFailed, [&] {
+        for (OurAds& ad : listed()) {
+            if (ad.downloadImageIfNeed()) ready.push_back(std::move(ad));
         }
     });
     return ready;

@@ -4,7 +4,6 @@
 
 #include "game/board/grid/grid_manager.h"
 #include "game/screens/hud/hud_ui.h"
-#include "services/game/game_ads.h"
 #include "tools/pilot/sight.h"
 
 namespace ombrila {
@@ -39,33 +38,16 @@ void LevelPlayer::comeBack(Duration time) {
     waitForVideo();
 }
 
-void LevelPlayer::waitForVideo() {
-    waitUntil([] { return GameAds::get()->isRewardAdAvailable(AdId::DefaultRewards); }, 35s);
-    wait(1s);
-}
-
 void LevelPlayer::tapCell(int cell) {
     tap(GameHudUI::mapMgr()->getButtonOf(cell)->node().name());
-}
-
-void LevelPlayer::closeVideoAfter(Duration time) {
-    wait(time);
-    tap("btnCloseAd");
-    wait(500ms);
 }
 
 int LevelPlayer::cells(GridMapType state) {
     return static_cast<int>(std::ranges::count(GC::game()->getActiveLVL()->activeMapGrid, state));
 }
 
-std::shared_ptr<GameConfig> LevelPlayer::saved() {
-    return std::static_pointer_cast<GameConfig>(
-        GC::get()->customLoadFrom(GameConfig::NAME, [] { return std::make_shared<GameConfig>(); }));
-}
-
 bool LevelPlayer::isPlaying() {
-    return panels() == std::vector<std::string>{GameHudUI::kName} && !sight::readyWheel().empty() &&
-           engine().time().scale == 1;
+    return panels() == Panels{GameHudUI::kName} && !sight::readyWheel().empty() && engine().time().scale == 1;
 }
 
 }  // namespace ombrila

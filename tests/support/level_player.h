@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "game/model/gc.h"
 #include "tests/support/test_player.h"
@@ -25,21 +24,11 @@ public:
     void comeBack(Duration time = {});
 
     void tapCell(int cell);
-    /// Until the next one has loaded, if any will.
-    void waitForVideo();
-    /// These two close the video that is starting.
-    void watchVideo() { closeVideoAfter(6s); }
-    void skipVideo() { closeVideoAfter(1s); }
 
     /// How many cells are in that state.
     static int cells(GridMapType state);
-    /// The player's state as a crash would leave it.
-    static std::shared_ptr<GameConfig> saved();
     /// Nothing is in front of the level, and its wheel takes strokes.
     static bool isPlaying();
-
-private:
-    void closeVideoAfter(Duration time);
 };
 
 }  // namespace ombrila

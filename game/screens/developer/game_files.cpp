@@ -1,7 +1,10 @@
 #include "game/screens/developer/game_files.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/run_end.h"
@@ -21,50 +24,60 @@ constexpr std::array kFiles{"newGSvg.save",         "gameConfigSaveJSON.save", "
                             Preferences::kFileName, KPXFilesUtils::LOG_NAME,   "remote_config.json",
                             "notifications.json",   "analytics.jsonl",         "game_services.json"};
 
-struct Cache {
-    const char* folder;
-    const char* ending;
-};
-constexpr std::array kCaches{Cache{"backgrounds", ".bck"}, Cache{KPXCloud::subFolder, "_Levels.save"}};
+constexpr const char* kBackgroundsFolder = "backgrounds";
 
 /// Empty unless an erasure was asked for.
 fs::path doomedFolder;
 /// Their names come from the remote settings.
 std::vector<std::string> promotionPictures;
 
-/// The file itself, a half-written replacement of it, or a damaged copy that was set aside.
-bool isVersionOf(const std::string& name, const std::string& file) {
-    return name == file || name == file + ".new" || name.starts_with(file + ".damaged");
+/// The file that this is a half-written replacement of, or a damaged copy; else the name itself.
+std::string originalOf(const fs::path& file) {
+    std::string ending = file.extension().string();
+    if (ending == ".new") return file.stem().string();
+    // Further damaged copies are numbered.
+    ending.erase(ending.find_last_not_of("0123456789") + 1);
+    return (ending == ".damaged" ? file.stem() : file.filename()).string();
 }
 
-template <class IsOurs>
-void eraseFiles(const fs::path& folder, const IsOurs& isOurs) {
+bool isGameFile(const std::string& name) {
+    return std::ranges::count(kFiles, name) > 0;
+}
+
+bool isDownloadedData(const std::string& name) {
+    return name == KPXCloud::KEY_MAIN_DATA || name.ends_with("_Levels.save") ||
+           std::ranges::count(promotionPictures, name) > 0;
+}
+
+bool isCachedBackground(const std::string& name) {
+    return name.ends_with(".bck");
+}
+
+using IsOurs = bool (*)(const std::string& name);
+
+void eraseFiles(const fs::path& folder, IsOurs isOurs) {
     std::error_code ignored;
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder, ignored)) {
-        if (isOurs(entry.path().filename().string())) found.push_back(entry.path());
+        if (isOurs(originalOf(entry.path()))) found.push_back(entry.path());
     }
     for (const fs::path& file : found) fs::remove(file, ignored);
+}
+
+void eraseSubFolder(const fs::path& folder, IsOurs isOurs) {
+    eraseFiles(folder, isOurs);
+    // This fails, as it should, while the folder holds anything else.
+    std::error_code ignored;
+    if (fs::is_directory(fs::symlink_status(folder, ignored))) fs::remove(folder, ignored);
 }
 
 void eraseIfAsked() {
     const fs::path folder = std::exchange(doomedFolder, {});
     if (folder.empty()) return;
-
-    for (const char* file : kFiles) {
-        eraseFiles(folder, [file](const std::string& name) { return isVersionOf(name, file); });
-    }
-    for (const std::string& picture : std::exchange(promotionPictures, {})) {
-        eraseFiles(folder / KPXCloud::subFolder, [&](const std::string& name) { return name == picture; });
-    }
-    for (const Cache& cache : kCaches) {
-        eraseFiles(folder / cache.folder,
-                   [&](const std::string& name) { return name.ends_with(cache.ending); });
-        // This fails, as it should, while the folder holds anything else.
-        std::error_code ignored;
-        if (fs::is_directory(fs::symlink_status(folder / cache.folder, ignored)))
-            fs::remove(folder / cache.folder, ignored);
-    }
+    eraseFiles(folder, isGameFile);
+    eraseSubFolder(folder / KPXCloud::subFolder, isDownloadedData);
+    eraseSubFolder(folder / kBackgroundsFolder, isCachedBackground);
+    promotionPictures.clear();
 }
 
 const OnRunEnd erasure{eraseIfAsked};
@@ -73,7 +86,7 @@ const OnRunEnd erasure{eraseIfAsked};
 
 void eraseGameFilesAtRunEnd() {
     doomedFolder = engine().saveFolder();
-    for (const OurAds& ad : KPXOurAds::parse()) promotionPictures.push_back(ad.getImageLinkAsFileName());
+    for (const OurAds& ad : KPXOurAds::listed()) promotionPictures.push_back(ad.getImageLinkAsFileName());
 }
 
 }  // namespace ombrila

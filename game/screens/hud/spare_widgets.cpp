@@ -5,6 +5,7 @@
 #include "engine/draw/image.h"
 #include "engine/scene/node.h"
 #include "framework/ui/text/label.h"
+#include "game/screens/global_sprites.h"
 
 namespace ombrila {
 

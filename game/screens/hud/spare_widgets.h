@@ -2,7 +2,6 @@
 
 #include "engine/base/color.h"
 #include "framework/ui/controls/tab_bar.h"
-#include "framework/ui/effects/sprite_registry.h"
 
 namespace ombrila {
 
@@ -10,18 +9,6 @@ namespace ombrila {
 
 class Image;
 class VelqoLabel;
-
-/// The pictures that the game's screens share.
-class GlobalSprites final : public KPXFactorySprites {
-public:
-    Picture selectedTab;
-    Picture normalTab;
-    Picture coinIco;
-
-    /// Null unless the scene's registry is one of these.
-    static GlobalSprites* factory() { return dynamic_cast<GlobalSprites*>(FS()); }
-    const Picture& getMoney() const { return coinIco; }
-};
 
 /// The game's look of a tab. Its node has an image; the first child is the icon, the second the label.
 class MainGameTabButton final : public VelqoTabButtonScript {

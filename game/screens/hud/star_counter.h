@@ -11,9 +11,6 @@ class StarCounter final : public KPXCounter {
 public:
     EffectCircleScaleOut* effectCircleScaleOut = nullptr;
 
-    /// "999", "1.0K", "12K"
-    static std::string shortForm(std::int64_t stars);
-
     std::int64_t getValue() override;
     void refreshCounter() override;
     void playCircleEffect() const;

@@ -1,5 +1,5 @@
-#include "game/screens/settings/service_switches.h"
 #include "game/screens/settings/settings_ui.h"
+#include "game/screens/settings/switches.h"
 #include "game/screens/templates.h"
 #include "game/screens/widgets/game_kit.h"
 
@@ -21,7 +21,7 @@ constexpr Vec2 kLinkSize{324, 92};
 constexpr float kContentLength = kLinksTop + 2 * kLinkSize.y + theme::gap + 150;
 
 /// Adds the next row to the card, and returns its label.
-template <class Switch = VelqoToogleButtonScript>
+template <class Switch = SettingsSwitch>
 VelqoLabel* addSwitch(Node& card, std::string name, std::string_view icon, KPXButtonToogleType type,
                       const kit::Words& words = {}) {
     const int index = card.childCount();
@@ -58,7 +58,7 @@ VelqoToogleButtonScript* addWordLanguage(Node& column, int pos) {
     Node& node = kit::bareButton(column, "btnWords" + language,
                                  {anchor::top, {x, -kChoicesTop - kChoiceSize.y / 2}, kChoiceSize})
                      ->node();
-    auto& choice = node.add<VelqoToogleButtonScript>();
+    auto& choice = node.add<SettingsSwitch>();
     choice.buttonType = KPXButtonToogleType::oneWayButton;
 
     Node& face = kit::faceOf(node);

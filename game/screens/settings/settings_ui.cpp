@@ -91,7 +91,6 @@ void SettingsUI::selectToogleBtn(int pos) const {
 
 void SettingsUI::chooseWordLanguage(int pos) {
     if (panelState == KPXPanelState::Closing) return selectActiveWordLanguage();
-    GC::FS().playClickButton();
     selectToogleBtn(pos);
     GC::game()->mapLanguage = activeLanguages.at(pos);
     chooseAndLoadNewLanguageWords();

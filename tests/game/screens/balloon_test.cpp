@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/pointer.h"
+#include "engine/scene/node.h"
 #include "game/screens/texts/loc.h"
 #include "tests/support/level_player.h"
 #include "tools/pilot/sight.h"
@@ -12,7 +12,7 @@ constexpr int kFirstLevel = 15;
 constexpr Duration kLongestFirstWait = 60s;
 
 bool isFlying() {
-    return !sight::nodesNamed("btnBalloon").empty();
+    return LevelPlayer::isShown("btnBalloon");
 }
 
 bool comesFromLeft() {
@@ -90,9 +90,7 @@ TEST(Balloon, OneTappedAfterTheLastWordLeavesNoQuestionBehind) {
     player.spell(words.front()->word);
     player.afterEachFrame = [] { EXPECT_FALSE(LevelPlayer::sees("DialogRVAsk")); };
 
-    const Vec2 point = sight::tapPoint(*sight::nodesNamed("btnBalloon").at(0)).value();
-    engine().pointer().press(point);
-    engine().pointer().release(point);
+    player.tapAtOnce(*sight::nodesNamed("btnBalloon").at(0));
     EXPECT_FALSE(isFlying());
     EXPECT_TRUE(player.waitUntil([] { return LevelPlayer::sees("FinishGameUI"); }));
 }

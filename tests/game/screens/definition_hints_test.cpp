@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/pointer.h"
 #include "game/screens/texts/loc.h"
 #include "tests/support/level_player.h"
-#include "tools/pilot/sight.h"
 
 namespace ombrila {
 namespace {
@@ -19,10 +17,6 @@ int cellOf(const WordPtr& word) {
 
 WordPtr hiddenWord(int index) {
     return GC::getActiveLevel()->getLockedWords().at(index);
-}
-
-bool isOffered(const std::string& button) {
-    return !sight::nodesNamed(button).empty();
 }
 
 class DefinitionHints : public testing::Test {
@@ -60,7 +54,7 @@ TEST_F(DefinitionHints, TheFirstIsFreeTheNextCostsCoinsAndBothStayBought) {
     EXPECT_EQ(GC::game()->coins, 239);
 
     player.tapCell(cellOf(hiddenWord(1)));
-    EXPECT_FALSE(isOffered("btnOpt2"));
+    EXPECT_FALSE(LevelPlayer::isShown("btnOpt2"));
     player.tap("btnOpt3Buy");
     EXPECT_EQ(LevelPlayer::saved()->coins, 119);
     EXPECT_TRUE(LevelPlayer::saved()->isHintAlreadyBoughtOrUnlocked(hiddenWord(1)->wordToEqual));
@@ -72,7 +66,7 @@ TEST_F(DefinitionHints, TheFirstIsFreeTheNextCostsCoinsAndBothStayBought) {
         readDefinitionOf(hiddenWord(bought));
     }
     player.tapCell(cellOf(hiddenWord(2)));
-    EXPECT_FALSE(isOffered("btnOpt3Buy")) << "one coin short";
+    EXPECT_FALSE(LevelPlayer::isShown("btnOpt3Buy")) << "one coin short";
     close();
     EXPECT_EQ(GC::game()->coins, 119);
 }
@@ -81,10 +75,7 @@ TEST_F(DefinitionHints, TapsInEveryFrameOfTheOfferPayOnce) {
     openLevel(/*coins=*/1000);
     player.tapCell(cellOf(hiddenWord(1)));
     while (LevelPlayer::sees("BuyHintDialogUI")) {
-        if (const auto point = sight::tapPoint(*sight::nodesNamed("btnOpt3Buy").at(0))) {
-            engine().pointer().press(*point);
-            engine().pointer().release(*point);
-        }
+        player.tapAtOnce("BuyHintDialogUI", "btnOpt3Buy");
         player.wait(Pilot::kFrame);
     }
     readDefinitionOf(hiddenWord(1));
@@ -110,13 +101,13 @@ TEST_F(DefinitionHints, TwoVideosADayPayIfTheyAreWatchedToTheEnd) {
     player.comeBack(1h);
     player.tapCell(cellOf(hiddenWord(3)));
     player.wait(1s);
-    EXPECT_FALSE(isOffered("btnOpt3WatchAds"));
+    EXPECT_FALSE(LevelPlayer::isShown("btnOpt3WatchAds"));
     EXPECT_TRUE(LevelPlayer::reads(Loc::gamehudui_no_ads_available_at_this_moment()));
     close();
 
     player.comeBack(24h);
     player.tapCell(cellOf(hiddenWord(3)));
-    EXPECT_TRUE(isOffered("btnOpt3WatchAds"));
+    EXPECT_TRUE(LevelPlayer::isShown("btnOpt3WatchAds"));
 }
 
 class DefinitionHintsWithoutAds : public DefinitionHints {
@@ -138,7 +129,7 @@ TEST_F(DefinitionHintsWithoutAds, AnAccentedWordIsPaidForOnceAndNoVideoIsOffered
 
     player.tapCell(cellOf(hiddenWord(1)));
     EXPECT_TRUE(LevelPlayer::sees("BuyHintDialogUI"));
-    EXPECT_FALSE(isOffered("btnOpt3WatchAds"));
+    EXPECT_FALSE(LevelPlayer::isShown("btnOpt3WatchAds"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "game/screens/dictionary/dictionary_items.h"
 #include "game/screens/dictionary/dictionary_ui.h"
 #include "game/screens/flow/ui_controller.h"
-#include "tests/game/screens/menu_player.h"
+#include "tests/support/menu_player.h"
 
 namespace ombrila {
 namespace {

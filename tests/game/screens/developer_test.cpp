@@ -2,7 +2,10 @@
 #include <set>
 
 #include "engine/base/files.h"
-#include "tests/game/screens/menu_player.h"
+#include "framework/core/data/tuning_data.h"
+#include "services/cloud/cloud.h"
+#include "services/promotion/our_ads.h"
+#include "tests/support/menu_player.h"
 
 namespace ombrila {
 namespace {
@@ -43,16 +46,29 @@ TEST(DeveloperPanels, EachHasItsKey) {
 
 TEST(DeveloperPanels, TheResetDeletesAllOfTheGamesFilesAndNoOthers) {
     const TempFolder folder;
-    const std::set<std::string> foreign{"notes.txt", "other.save", "data", "data/table.csv"};
-    fs::create_directory(folder.path() / "data");
-    for (const std::string& name : foreign) {
-        if (name != "data") writeAtomically(folder.path() / name, "mine");
-    }
+    const std::set<std::string> foreign{
+        "notes.txt", "other.save",     "other.save.new",  "log.log.damaged-notes",
+        "data",      "data/table.csv", "data/holiday.png"};
     {
         MenuPlayer player{50, {.saveFolder = folder.path(), .settings = {{"buildType", "Developer"}}}};
+        for (const std::string& name : foreign) {
+            if (name != "data") writeAtomically(folder.path() / name, "mine");
+        }
+        // What a server, a crash or a damaged file would have left.
+        KPXData::saveToResourceFile("[]", KPXCloud::KEY_MAIN_DATA);
+        KPX::settingsSave(KPXOurAds::KEY_our_ads_s,
+                          std::string{R"([{"game": "Other", "priority": 1, "ios": "",
+            "android": "", "photoAndroid": "ads/other.png", "photoiOS": ""}, {"game": "Next", "priority": 1,
+            "ios": "", "android": "", "photoAndroid": "ads/next.png", "photoiOS": ""}])"});
+        fs::create_directory(folder.path() / "backgrounds");
+        for (const char* name : {"newGSvg.save.damaged", "newGSvg.save.damaged2", "preferences.json.damaged",
+                                 "remote_config.json.new", "data/mainData.new", "data/other.png",
+                                 "data/next.png.new", "backgrounds/1-usa.bck", "backgrounds/2-usa.bck.new"}) {
+            writeAtomically(folder.path() / name, "the game's");
+        }
         player.away(1min);
         press(player, Key::F1);
-        tapOn("DeveloperUI", "btnReset");
+        player.tapAtOnce("DeveloperUI", "btnReset");
         EXPECT_TRUE(engine().isQuitRequested());
     }
     std::set<std::string> left;

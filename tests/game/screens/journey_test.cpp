@@ -1,5 +1,5 @@
 #include "game/screens/journey/missions_ui.h"
-#include "tests/game/screens/menu_player.h"
+#include "tests/support/menu_player.h"
 
 namespace ombrila {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 void tapCell(const char* panel, int position, const char* button) {
     const auto& list = static_cast<VelqoInfinityGridPanel&>(*KPX::findUI(panel));
     for (const KPXButtonBaseScript* cell : list.gridPanel->items()) {
-        if (cell->btnID == position) return tapOn(*cell->node().findDeep(button));
+        if (cell->btnID == position) return TestPlayer::tapAtOnce(*cell->node().findDeep(button));
     }
     ADD_FAILURE() << "No cell shows position " << position;
 }
@@ -62,22 +62,38 @@ TEST(Journey, LockedZonesAndLevelsDoNotOpen) {
     player.open("btnClose", kMenu);
 }
 
+TEST(Journey, OpensAtTheCurrentZoneAndTheLastOneEndsWithTheLevels) {
+    MenuPlayer player{8};
+    const int last = GameData::getMaxLevels() - 1;
+    player.skipTo(last);
+    player.open("btnClose", kMenu);
+    player.open("btnPlane", {"JourneyUI"});
+    const ZonePtr zone = GameData::getZoneForLevel(last);
+    EXPECT_TRUE(player.reads(std::to_string(zone->fromID) + " - " + std::to_string(last)));
+
+    tapZone(zone->zonePosID);
+    player.settleOn({"MissionsUI"});
+    EXPECT_EQ(MissionsUI::create()->getCount(), last - zone->fromID + 1);
+    tapLevel(last);
+    player.settleOn({"GamesUI"});
+}
+
 TEST(Journey, ATapOnAScreenThatIsBeingLeftOpensNothingElse) {
     MenuPlayer player{8};
     player.tap("btnPlane");
     player.wait(30ms);
-    tapOn("MainMenuUI", "btnPlay");
+    player.tapAtOnce("MainMenuUI", "btnPlay");
     player.settleOn({"JourneyUI"});
 
     tapZone(1);
     player.wait(30ms);
-    tapOn("JourneyUI", "btnClose");
+    player.tapAtOnce("JourneyUI", "btnClose");
     player.settleOn({"MissionsUI"});
     player.open("btnClose", {"JourneyUI"});
     player.open("btnClose", kMenu);
 
     player.tap("btnPlay");
-    tapOn("MainMenuUI", "btnSettings");
+    player.tapAtOnce("MainMenuUI", "btnSettings");
     player.settleOn({"GamesUI"});
 }
 

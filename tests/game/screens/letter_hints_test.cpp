@@ -6,7 +6,6 @@
 #include "game/screens/hud/hud_ui.h"
 #include "game/screens/texts/loc.h"
 #include "tests/support/level_player.h"
-#include "tools/pilot/sight.h"
 
 namespace ombrila {
 namespace {
@@ -23,10 +22,6 @@ std::int64_t coinsApartFromStars() {
     return GC::game()->coins - GC::game()->starNumber * GameData::Data_starCoinsToAdd;
 }
 
-bool isShown(const std::string& node) {
-    return !sight::nodesNamed(node).empty();
-}
-
 void watchForLetter(LevelPlayer& player) {
     player.tap("btnAds");
     player.tap("btnOK");
@@ -36,7 +31,8 @@ void watchForLetter(LevelPlayer& player) {
 TEST(LetterHints, TheTutorialHasNoButtonAtFirstAndThenAFreeOne) {
     LevelPlayer player;
     player.enterLevel();
-    EXPECT_FALSE(isShown("btnRandomHintFree") || isShown("btnRandomHintPaid") || isShown("btnAds"));
+    EXPECT_FALSE(LevelPlayer::isShown("btnRandomHintFree") || LevelPlayer::isShown("btnRandomHintPaid") ||
+                 LevelPlayer::isShown("btnAds"));
 
     player.win(1);
     ASSERT_TRUE(player.waitUntil([] { return LevelPlayer::sees("DialogTutorialUI"); }));
@@ -129,7 +125,7 @@ TEST(LetterHints, TheCoolDownAndTheDailyCapOutlastARestartButNotTheDay) {
     player.tap("btnAds");
     EXPECT_TRUE(LevelPlayer::isPlaying());
 
-    EXPECT_TRUE(player.waitUntil([] { return !isShown("counterParent"); }, 50s));
+    EXPECT_TRUE(player.waitUntil([] { return !LevelPlayer::isShown("counterParent"); }, 50s));
     watchForLetter(player);
     EXPECT_EQ(boughtLetters(), 2);
 
@@ -215,7 +211,7 @@ TEST(LetterHints, EveryFifthMissPointsAtAHintThreeTimesForEachButton) {
     for (int misses = 1; misses <= 35; ++misses) {
         player.spell(miss);
         shines += hud.shineNormalHint->isPlaying() ? 'L' : hud.shineFreeHint->isPlaying() ? 'V' : '.';
-        EXPECT_FALSE(isShown("btnRandomHintPaid"));
+        EXPECT_FALSE(LevelPlayer::isShown("btnRandomHintPaid"));
         player.wait(2s);
     }
     EXPECT_EQ(shines, "....L....L....L....V....V....V.....");

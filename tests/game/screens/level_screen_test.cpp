@@ -2,7 +2,6 @@
 
 #include "engine/text/text.h"
 #include "game/screens/hud/height_ratio.h"
-#include "game/screens/hud/star_counter.h"
 #include "game/screens/texts/loc.h"
 #include "tests/support/level_player.h"
 #include "tools/pilot/sight.h"
@@ -40,7 +39,7 @@ TEST(LevelScreen, TheDefinitionsButtonWarnsUntilAWordIsFoundAndThenCountsIt) {
     player.tap("btnDictionary");
     player.wait(800ms);
     EXPECT_FALSE(LevelPlayer::reads(Loc::global_warning_no_words_in_dictionary())) << "the second is dropped";
-    EXPECT_TRUE(sight::nodesNamed("normalNotificationParent").empty());
+    EXPECT_FALSE(LevelPlayer::isShown("normalNotificationParent"));
 
     player.spell(GC::getActiveLevel()->getLockedWords().front()->word);
     EXPECT_EQ(sight::nodesNamed("normalNotificationParent").at(0)->getInChildren<Text>()->text(), "1");
@@ -55,7 +54,7 @@ TEST(LevelScreen, LeavingWhileAHintIsInTheAirKeepsTheLetterAndFreesTheInput) {
     player.tap("btnClose");
     player.away(1min);
     player.wait(3s);
-    EXPECT_EQ(LevelPlayer::panels(), std::vector<std::string>{"MainMenuUI"});
+    EXPECT_EQ(LevelPlayer::panels(), Panels{"MainMenuUI"});
     EXPECT_FALSE(GC::blockInput);
 
     player.enterLevel();
@@ -63,11 +62,18 @@ TEST(LevelScreen, LeavingWhileAHintIsInTheAirKeepsTheLetterAndFreesTheInput) {
     EXPECT_TRUE(player.waitUntil(LevelPlayer::isPlaying));
 }
 
-TEST(LevelScreen, StarsAreShortenedFromAThousand) {
-    EXPECT_EQ(StarCounter::shortForm(999), "999");
-    EXPECT_EQ(StarCounter::shortForm(1000), "1.0K");
-    EXPECT_EQ(StarCounter::shortForm(9999), "10.0K");
-    EXPECT_EQ(StarCounter::shortForm(12345), "12K");
+TEST(LevelScreen, StarsAreShortenedFromAThousandAndLeadToTheLeaderboard) {
+    LevelPlayer player;
+    player.openLevel(7);
+    const std::pair<int, const char*> cases[] = {
+        {999, "999"}, {1000, "1.0K"}, {9999, "10.0K"}, {12345, "12K"}};
+    for (const auto& [stars, shown] : cases) {
+        GC::game()->starNumber = stars;
+        player.wait(2s);
+        EXPECT_EQ(sight::nodesNamed("starCounter").at(0)->getInChildren<Text>()->text(), shown);
+    }
+    player.tap("starCounter");
+    EXPECT_TRUE(player.waitUntil([] { return LevelPlayer::isShown("GameServicesScreen"); }));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "game/screens/achievements/achieve_ui.h"
 #include "game/screens/daily_reward/daily_reward_ui.h"
 #include "game/screens/daily_reward/reward_card.h"
-#include "tests/game/screens/menu_player.h"
+#include "tests/support/menu_player.h"
 
 namespace ombrila {
 namespace {

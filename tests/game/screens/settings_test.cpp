@@ -1,5 +1,5 @@
 #include "services/game_center/game_center.h"
-#include "tests/game/screens/menu_player.h"
+#include "tests/support/menu_player.h"
 
 namespace ombrila {
 namespace {
@@ -37,7 +37,7 @@ TEST(Settings, AWordLanguageChosenWhileTheyOpenLeavesNoOverlay) {
     MenuPlayer player{8};
     player.tap("btnSettings");
     ASSERT_EQ(KPX::findUI("SettingsUI")->getPanelState(), KPXPanelState::Showing);
-    tapOn("SettingsUI", "btnWordsSpain");
+    player.tapAtOnce("SettingsUI", "btnWordsSpain");
     player.settleOn(kMenu);
     EXPECT_EQ(GameData::loadedLanguage, "Spain");
     EXPECT_TRUE(player.reads("Play"));

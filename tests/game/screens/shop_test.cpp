@@ -1,20 +1,13 @@
-#include "services/game/game_ads.h"
-#include "tests/game/screens/menu_player.h"
+#include "tests/support/menu_player.h"
 
 namespace ombrila {
 namespace {
 
 const Panels kShop{"MainMenuUI", "ShopUI"};
 
-void startVideo(MenuPlayer& player) {
-    ASSERT_TRUE(
-        player.waitUntil([] { return GameAds::get()->isRewardAdAvailable(AdId::Rewards_ShopUI); }, 60s));
-    player.wait(100ms);
-    player.tap("btnWatchAds");
-}
-
 void watchVideo(MenuPlayer& player) {
-    startVideo(player);
+    player.waitForVideo();
+    player.tap("btnWatchAds");
     player.open("btnCollectAd", kMenu);
 }
 
@@ -40,11 +33,38 @@ TEST(Shop, AVideoClosedEarlyPaysNothingAndStartsNoCoolDown) {
     MenuPlayer player{8};
     const auto coins = GC::game()->coins;
     player.open("coinCounter", kShop);
-    startVideo(player);
-    player.open("btnCloseAd", kShop);
+    player.waitForVideo();
+    player.tap("btnWatchAds");
+    player.skipVideo();
+    player.settleOn(kShop);
     EXPECT_EQ(GC::game()->coins, coins);
     EXPECT_FALSE(player.reads("Next video"));
     player.open("btnClose", kMenu);
+}
+
+TEST(Shop, AVideoThatIsMissingOrFailsPaysNothingAndTheShopStillCloses) {
+    for (const char* ads : {"no-fill", "fail"}) {
+        SCOPED_TRACE(ads);
+        MenuPlayer player{8, {.settings = {{"ads", ads}}}};
+        const auto coins = GC::game()->coins;
+        player.open("coinCounter", kShop);
+        player.waitForVideo();
+        player.tapAtOnce("ShopUI", "btnWatchAds");
+        player.settleOn(kShop);
+        EXPECT_EQ(GC::game()->coins, coins);
+        EXPECT_FALSE(player.reads("Next video"));
+        player.open("btnClose", kMenu);
+    }
+}
+
+TEST(Shop, TheWinScreenSharesItsCoolDown) {
+    MenuPlayer player{12};
+    player.open("coinCounter", kShop);
+    watchVideo(player);
+    player.win(1);
+    EXPECT_TRUE(
+        player.waitUntil([] { return TestPlayer::sees("FinishGameUI") && TestPlayer::reads("0:02:"); }));
+    EXPECT_FALSE(player.isShown("btnWatchAds"));
 }
 
 TEST(Shop, TheFourthVideoWaitsForTheNextDay) {

@@ -1,7 +1,9 @@
-#include "game/screens/settings/service_switches.h"
+#include "game/screens/settings/switches.h"
 
 #include "framework/core/kpx.h"
 #include "framework/core/save/savable_game_config.h"
+#include "framework/ui/controls/button.h"
+#include "game/screens/sounds.h"
 #include "services/consent/permissions.h"
 #include "services/game/game_ads.h"
 #include "services/game_center/game_center.h"
@@ -13,6 +15,11 @@ namespace {
 constexpr const char* kRefusal = KPXGameCenter::SETTINGS_DONT_ASK_SIGN_AGAIN;
 
 }  // namespace
+
+void SettingsSwitch::whenAwake() {
+    VelqoToogleButtonScript::whenAwake();
+    node().get<KPXButton>()->addOnClickDelegate(withClick([this] { onClickedChangeButtonState(); }));
+}
 
 bool GameServicesSwitch::getCustomState() {
     const KPXGameCenter* services = KPX::gameCenter();
