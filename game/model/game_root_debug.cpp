@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/files.h"
+#include "framework/core/data/json_text.h"
 #include "framework/core/files/files_utils.h"
 #include "framework/core/log/attempt.h"
 #include "game/model/game_root.h"
@@ -17,7 +18,7 @@ void GameRoot::SaveCFG(const GameConfig& state, const std::string& fileName) {
 }
 
 bool GameRoot::readObjectInto(JsonSerializableBase& object, const std::string& path) {
-    const Json json = Json::parse(KPXFilesUtils::readByteFromFile(path).value_or(""), nullptr, false);
+    const Json json = parseJsonOrNull(KPXFilesUtils::readByteFromFile(path).value_or(""));
     if (json.is_object() && object.fromJSON(json)) return true;
     e("Error while reading config file - making a cpy!");
     return false;

@@ -7,21 +7,17 @@
 
 #include "engine/base/files.h"
 #include "engine/engine.h"
+#include "framework/core/data/json_text.h"
 #include "framework/core/kpx.h"
 #include "framework/core/log/attempt.h"
 
 namespace ombrila {
 namespace {
 
-/// Writing a value back as text recurses once for each level.
-constexpr int kMaxNesting = 32;
-
 /// Throws unless the text is a JSON object.
 nlohmann::json parseObject(const std::string& text) {
-    auto parsed = nlohmann::json::parse(text, [](int depth, auto /*event*/, auto& /*value*/) {
-        if (depth > kMaxNesting) throw std::runtime_error("It is nested too deeply");
-        return true;
-    });
+    requireShallowJson(text);
+    auto parsed = nlohmann::json::parse(text);
     if (!parsed.is_object()) throw std::runtime_error("It is not a JSON object");
     return parsed;
 }
@@ -106,8 +102,9 @@ void HttpRemoteConfig::loadActive() {
     // Only a copy of what the server has, so a damaged one is fetched again.
     attempt("The kept remote configuration is damaged", [&] {
         const auto kept = parseObject(*text);
-        if (kept.at("source") != url_) return;
-        const std::chrono::seconds fetchedAt{kept.at("fetchedAt").get<std::uint32_t>()};
+        const auto& wholeSeconds = kept.at("fetchedAt");
+        if (kept.at("source") != url_ || !wholeSeconds.is_number_integer()) return;
+        const std::chrono::seconds fetchedAt{wholeSeconds.get<std::uint32_t>()};
         active_ = {valuesOf(kept.at("values")), CalendarTime{fetchedAt}};
     });
 }

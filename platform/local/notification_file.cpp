@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/files.h"
+#include "framework/core/data/json_text.h"
 #include "framework/core/log/attempt.h"
 #include "framework/core/save/json.h"
 #include "framework/core/utils/utils.h"
@@ -16,7 +17,7 @@ void NotificationFile::initialize(bool cancelPending) {
 
 void NotificationFile::send(const Notification& notification) {
     attempt("A notification could not be planned", [&] {
-        Json planned = Json::parse(readFile(file_).value_or(""), nullptr, false);
+        Json planned = parseJsonOrNull(readFile(file_).value_or(""));
         if (!planned.is_array()) planned = Json::array();
         planned.push_back({{"title", notification.title},
                            {"text", notification.text},

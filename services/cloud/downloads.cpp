@@ -2,6 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/engine.h"
+#include "framework/core/data/json_text.h"
 #include "framework/core/files/files_utils.h"
 #include "framework/core/game_settings.h"
 #include "framework/core/jobs/thread.h"
@@ -128,7 +129,7 @@ void KPXCloud::deleteCustomAssets(CloudBundleEntry& entry) {
 }
 
 std::string KPXCloud::getCurrentFileToDelete(const std::string& json) {
-    const Json files = Json::parse(json, nullptr, false);
+    const Json files = parseJsonOrNull(json);
     const auto found = files.find(Engine::applicationVersion());
     return found != files.end() && found->is_string() ? found->get<std::string>() : "";
 }

@@ -1,5 +1,8 @@
 #include "services/game/game_center.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/core/kpx.h"
 #include "framework/core/utils/utils.h"
 #include "services/game/game_center_module.h"
@@ -20,7 +23,9 @@ void GCGameCenter::onAddAllAchievementsAndLeaderboards() {
 }
 
 std::int64_t GCGameCenter::getLastLeaderboardsUpdateInMinutes() {
-    return std::llround(KPX::settingsGet(LEADERBOARDS_SAVE_NAME, 0.0f));
+    // Only a damaged file has a time outside these, and it would overflow.
+    constexpr float kLatest = 1e12f;
+    return std::llround(std::clamp(KPX::settingsGet(LEADERBOARDS_SAVE_NAME, 0.0f), 0.0f, kLatest));
 }
 
 bool GCGameCenter::canUpdateLeaderboards() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "framework/core/data/json_text.h"
 #include "framework/core/game_settings.h"
 #include "framework/core/jobs/frame_timer.h"
 #include "framework/core/kpx.h"
@@ -133,7 +134,7 @@ std::optional<NotificationData> KPXLocalNotifications::fromNotificationStringToD
     std::optional<NotificationData> data;
     if (payload.empty()) return data;
     attempt("Error in KPXLocalNotifications fromStringToDictionary", [&] {
-        const Json parsed = Json::parse(payload);
+        const Json parsed = parseJson(payload);
         const auto& members = parsed.get_ref<const Json::object_t&>();
         data.emplace();
         for (const auto& [key, value] : members) {

@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/files.h"
+#include "framework/core/data/json_text.h"
+#include "framework/core/data/strict.h"
 #include "framework/core/files/files_utils.h"
 #include "framework/core/game_settings.h"
 #include "framework/core/kpx.h"
@@ -16,7 +18,7 @@ constexpr const char* kParseFailed = "Error in parse updateRemoteSettings";
 
 OurAds entryFrom(const Json& entry) {
     return {.gameName = entry.at("game"),
-            .priority = entry.at("priority").get<int>(),
+            .priority = strict::integer(entry.at("priority")),
             .gameLinkIOS = entry.at("ios"),
             .gameLinkAndroid = entry.at("android"),
             .photoAndroid = entry.at("photoAndroid"),
@@ -61,9 +63,15 @@ void KPXOurAds::updateRemoteSettings(const std::string& json) {
 std::vector<OurAds> KPXOurAds::listed() {
     std::vector<OurAds> entries;
     const std::string text = KPX::settingsGet(KEY_our_ads_s, std::string{});
+<<<<<<< Updated upstream
     if (text.empty()) return entries;
     attempt(kParseFailed, [&] {
         const Json list = Json::parse(text);
+=======
+    if (text.empty()) return ready;
+    attempt("Error in parse updateRemoteSettings", [&] {
+        const Json list = parseJson(text);
+>>>>>>> Stashed changes
         for (const Json& entry : list.get_ref<const Json::array_t&>()) {
             if (!entry.is_null()) entries.push_back(entryFrom(entry));
         }

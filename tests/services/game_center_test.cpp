@@ -32,6 +32,14 @@ struct GameCenter : testing::Test {
     std::vector<bool> results;
 };
 
+TEST_F(GameCenter, UpdatesAreMinutesApartWhateverThePreferenceHolds) {
+    KPX::settingsSave(GCGameCenter::LEADERBOARDS_SAVE_NAME, -1e19f);
+    EXPECT_TRUE(GCGameCenter::canUpdateLeaderboards());
+    EXPECT_FALSE(GCGameCenter::canUpdateLeaderboards());
+    game.run.clock.advance(10min);
+    EXPECT_TRUE(GCGameCenter::canUpdateLeaderboards());
+}
+
 TEST_F(GameCenter, TheBestScoreIsKeptBetweenRunsAndShown) {
     KPX::gameCenter()->showLeaderboardsWithID(kStars);
     ASSERT_TRUE(game.startAgreeing());

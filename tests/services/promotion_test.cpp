@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/files.h"
+#include "framework/core/utils/strings.h"
 #include "framework/ui/panels/overlay_panels.h"
 #include "services/consent/privacy_ui.h"
 #include "services/game/share.h"
@@ -80,9 +81,15 @@ TEST_F(Promotion, ANameFromTheListLeadsOutOfNoFolder) {
 }
 
 TEST_F(Promotion, TheListEndsAtItsFirstIncompleteEntry) {
-    KPXOurAds::updateRemoteSettings(fmt::format(R"([{}, {{"game": "x"}}, {}])", entry("one", "ads/one.png"),
-                                                entry("two", "ads/two.png")));
-    EXPECT_THAT(KPXOurAds::parse(), ElementsAre(testing::Field(&OurAds::gameName, "one")));
+    const std::string incomplete[] = {
+        R"({"game": "x"})",
+        strings::replaceAll(entry("x", "ads/two.png"), R"("priority": 1)", R"("priority": 1e39)"),
+    };
+    for (const std::string& second : incomplete) {
+        KPXOurAds::updateRemoteSettings(
+            fmt::format("[{}, {}, {}]", entry("one", "ads/one.png"), second, entry("two", "ads/two.png")));
+        EXPECT_THAT(KPXOurAds::parse(), ElementsAre(testing::Field(&OurAds::gameName, "one"))) << second;
+    }
 }
 
 TEST(Share, TheGameGoesOnAsItWasWhetherOrNotTheCaptureWorks) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/utf8.h"
+#include "framework/core/data/json_text.h"
 #include "framework/core/data/plain_text.h"
 #include "framework/core/data/strict.h"
 #include "framework/core/data/tuning_data.h"
@@ -42,7 +43,7 @@ AesVector KPXData::mainDataByte() {
 bool KPXData::loadFromCloudJson(std::string_view text) {
     return attempt("Error in loadFromCloudJson", [&] {
         const std::int64_t startedAt = KPXUtils::getTimeInMiliseconds();
-        const Json list = Json::parse(text);
+        const Json list = parseJson(text);
         if (!list.is_array()) throw std::invalid_argument("The tuning list is not a JSON array");
         for (const Json& entry : list) {
             parseGlobalData(*this, entry.at("ID").get<std::string>(), plainText(entry.at("VALUE")),

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/utf8.h"
+#include "framework/core/data/json_text.h"
 #include "framework/core/game_settings.h"
 #include "framework/core/kpx.h"
 #include "framework/core/log/attempt.h"
@@ -83,8 +84,8 @@ bool KPXSavable::fromJSONSaveString(KPXSavable* record, std::string_view fromJSO
     attempt("Error in fromJSONSaveString", [&] {
         const std::string text =
             cipher::decrypt(cipher::fromBase64(fromJSON), KPXGameSettings::encryptVector);
-        const Json parsed = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-        if (parsed.is_discarded() || parsed.is_null()) {
+        const Json parsed = parseJsonOrNull(text);
+        if (parsed.is_null()) {
             // Without its first block: decrypted with the wrong vector, that gives the right one away.
             const std::size_t skipped = std::min(text.size(), std::tuple_size_v<AesVector>);
             return KPX::e("fromJSONSaveString dictionary save is null!!\n" +

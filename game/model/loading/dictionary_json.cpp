@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/data/json_text.h"
 #include "framework/core/data/strict.h"
 #include "framework/core/kpx.h"
 
@@ -19,7 +20,7 @@ DictionaryPtr readEntry(const Json& object) {
 }  // namespace
 
 std::optional<Dictionary> readDictionaryJson(std::string_view text) {
-    const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const Json root = parseJsonOrNull(text);
     if (!root.is_object()) return std::nullopt;
     const auto entries = root.find("entries");
     if (entries == root.end() || !entries->is_array()) {

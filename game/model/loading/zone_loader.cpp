@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "framework/core/data/json_text.h"
 #include "framework/core/data/strict.h"
 #include "framework/core/files/files_utils.h"
 #include "framework/core/log/attempt.h"
@@ -44,7 +45,7 @@ ZonePtr readZone(const Json& object) {
 }
 
 void addZones(std::string_view text) {
-    const Json root = Json::parse(text);
+    const Json root = parseJson(text);
     for (const Json& object : strict::list(root.at("zones"))) {
         ZonePtr zone = readZone(object);
         if (zone->fromID <= GameData::getMaxLevels()) GameData::addGameZone(std::move(zone));

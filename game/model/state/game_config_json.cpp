@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "framework/core/data/json_text.h"
 #include "framework/core/kpx.h"
 #include "framework/core/log/attempt.h"
+#include "game/model/state/saved_amount.h"
 #include "game/model/state/word_languages.h"
 
 namespace ombrila {
@@ -37,6 +39,7 @@ private:
     /// A missing key leaves the field as it is.
     void read(const char* key, bool& field) { field = KPXSavable::readBool(key, json_, field); }
     void read(const char* key, std::string& field) { field = KPXSavable::readString(key, json_, field); }
+    void read(const char* key, std::int64_t& field) { field = readAmount(key, json_, field); }
     template <std::integral Number>
     void read(const char* key, Number& field) {
         field = static_cast<Number>(KPXSavable::readLong(key, json_, static_cast<std::int64_t>(field)));
@@ -131,15 +134,15 @@ private:
     void readCounters() {
         using Read = KPXSavable;
         state_.advertiseUtilsData = Read::readDictionaryArray("q29", json_);
-        state_.retention_firstOpenDayOfTheYear = Read::readLong("retention_firstOpenDayOfTheYear", json_);
+        state_.retention_firstOpenDayOfTheYear = readAmount("retention_firstOpenDayOfTheYear", json_);
         state_.trueFirstAppOpen = Read::readBool("trueFirstAppOpen", json_, true);
         state_.facebookAdded = Read::readBool("facebookAdded", json_);
         state_.adsWatched = Read::readInt("adsWatched", json_);
         state_.prevGameVersion = Read::readString("prevGameVersion", json_, "1.0.0");
         state_.sessions = Read::readInt("sessions", json_);
         state_.firstAppOpenInMin = Read::readInt("firstAppOpenInMin", json_);
-        state_.starNumber = Read::readLong("starNumber", json_);
-        state_.userLeaderboardUnlockedWords = Read::readLong("leaderFoundWords", json_);
+        state_.starNumber = readAmount("starNumber", json_);
+        state_.userLeaderboardUnlockedWords = readAmount("leaderFoundWords", json_);
     }
 
     const Json& json_;
@@ -210,7 +213,7 @@ bool GameConfig::fromJSON(const Json& jsonData) {
 }
 
 GameConfig& GameConfig::fromJSON(const std::string& text) {
-    attempt(kReadFailure, [&] { fromJSON(Json::parse(text)); });
+    attempt(kReadFailure, [&] { fromJSON(parseJson(text)); });
     return *this;
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/core/data/strict.h"
 #include "game/model/state/level_progress.h"
+#include "game/model/state/saved_amount.h"
 
 namespace ombrila {
 namespace {
@@ -90,7 +91,7 @@ bool ActivePlayingLevel::fromJSON(const Json& jsonData) {
         isFirstFreeHintClaimed = Read::readBool("isFirstFreeHintClaimed", jsonData, isFirstFreeHintClaimed);
         numberOfUserAdsHint = Read::readInt("numberOfUserAdsHint", jsonData, numberOfUserAdsHint);
         numberOfWatchedFreeAds = Read::readInt("numberOfWatchedFreeAds", jsonData, numberOfWatchedFreeAds);
-        lastWatchedAdsTimer = Read::readLong("lastWatchedAdsTimer", jsonData, lastWatchedAdsTimer);
+        lastWatchedAdsTimer = readAmount("lastWatchedAdsTimer", jsonData, lastWatchedAdsTimer);
         isChallengeMap = Read::readBool("isChallengeMap", jsonData, isChallengeMap);
         unlockedSpecialWordsIds = textsAt("unlockedSpecialWordsIds", jsonData);
         unlockedWordsIds = textsAt("unlockedWordsIds", jsonData);

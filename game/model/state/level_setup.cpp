@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "framework/core/data/json_text.h"
 #include "framework/core/log/attempt.h"
 #include "framework/core/utils/utils.h"
 #include "game/model/gc.h"
@@ -40,7 +41,7 @@ bool fits(const std::vector<GridMapType>& states, const LevelModel& level) {
 LevelPtr rebuildLevel(const std::string& source) {
     LevelPtr level;
     attempt("Error while loading old map - trying to use csv instead", [&] {
-        const Json json = Json::parse(source);
+        const Json json = parseJson(source);
         if (!json.is_null()) level = readOldLevelJson(json, GC::game()->language);
     });
     if (level) return level;

@@ -28,6 +28,8 @@ constexpr int kDaysInYear = 365;
 
 /// Both are days of the year, so a smaller number today means that New Year lies between them.
 int daysBetween(int earlier, int today) {
+    // A damaged preference can be any number.
+    earlier = std::clamp(earlier, kNeverShown, kDaysInYear + 1);
     return today >= earlier ? today - earlier : today + std::max(kDaysInYear, earlier) - earlier;
 }
 

@@ -117,6 +117,8 @@ TEST(Loading, LevelsFallIntoTheirZonesAndThoseBeyondIntoTheLast) {
 
 TEST(Loading, TheLevelsLoadWhateverIsWrongWithTheZonesOrTheDictionary) {
     const std::string zone = R"({"fromID": 1, "toID": 5, "zone": "A", "zoneImage": "", "colorTop": "red"})";
+    const std::string abyss =
+        R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1})";
     const struct {
         const char* file;
         std::optional<std::string> text;
@@ -125,10 +127,12 @@ TEST(Loading, TheLevelsLoadWhateverIsWrongWithTheZonesOrTheDictionary) {
     } cases[] = {
         {"ZonesInfo.json", std::nullopt, 0, "Exception in gameInit"},
         {"ZonesInfo.json", "{", 0, "Error in loading zones"},
+        {"ZonesInfo.json", abyss, 0, "Error in loading zones"},
         {"ZonesInfo.json", R"({"zones": [)" + zone + R"(, {"fromID": 6}]})", 1, "Error in loading zones"},
         {"ZonesInfo.json", R"({"zones": [)" + zone + "," + zone + "]}", 2, "Exception in gameInit"},
         {"ENGLISH_Dictionary.json", std::nullopt, 2, "There is no dictionary for language: ENGLISH"},
         {"ENGLISH_Dictionary.json", "{}", 2, "Error in loading dictionary"},
+        {"ENGLISH_Dictionary.json", abyss, 2, "Number of levels"},
     };
     for (const auto& [file, text, zones, logged] : cases) {
         SCOPED_TRACE(text.value_or(file));
