@@ -63,15 +63,9 @@ void KPXOurAds::updateRemoteSettings(const std::string& json) {
 std::vector<OurAds> KPXOurAds::listed() {
     std::vector<OurAds> entries;
     const std::string text = KPX::settingsGet(KEY_our_ads_s, std::string{});
-<<<<<<< Updated upstream
     if (text.empty()) return entries;
     attempt(kParseFailed, [&] {
-        const Json list = Json::parse(text);
-=======
-    if (text.empty()) return ready;
-    attempt("Error in parse updateRemoteSettings", [&] {
         const Json list = parseJson(text);
->>>>>>> Stashed changes
         for (const Json& entry : list.get_ref<const Json::array_t&>()) {
             if (!entry.is_null()) entries.push_back(entryFrom(entry));
         }
