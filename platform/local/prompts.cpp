@@ -56,7 +56,7 @@ void LocalTrackingPrompt::revise(bool isAllowed) {
 
 void LocalRatingDialog::onRateApp(Action rated, Action declined, Action failed) {
     if (engine().scene().platformLayer().find(kRatingName)) return failed();
-    PlatformDialog::show(kRatingName, {.height = 600, .title = kit::key("settingsui_btn_rate_us")},
+    PlatformDialog::show(kRatingName, {.height = 530, .title = kit::key("settingsui_btn_rate_us")},
                          [&](PlatformDialog& dialog, Node& card) {
                              addStars(card);
                              addMessageBelowEmblem(card, "rating_question");

@@ -11,7 +11,7 @@ constexpr float kGlossTopShare = 0.06f;
 constexpr float kGlossHeightShare = 0.28f;
 constexpr float kSideShare = 0.3f;
 constexpr float kPillIconShare = 0.5f;
-constexpr float kIconGapShare = 0.12f;
+constexpr float kIconGapShare = 0.16f;
 constexpr float kTitleShare = 0.42f;
 /// Translations differ much in length, so a title may shrink further than other labels do.
 constexpr float kSmallestTitleShare = 0.55f;
@@ -22,9 +22,9 @@ constexpr float kRoundEnds = 4;
 // The parts of a round button, as shares of its size.
 constexpr float kRoundIconShare = 0.6f;
 constexpr float kCaptionedIconShare = 0.5f;
-constexpr float kCaptionedIconLift = 0.13f;
-constexpr float kCaptionDrop = 0.22f;
-constexpr Vec2 kCaptionBox{0.74f, 0.26f};
+constexpr float kCaptionedIconLift = 0.15f;
+constexpr float kCaptionDrop = 0.19f;
+constexpr Vec2 kCaptionBox{0.7f, 0.26f};
 constexpr float kCaptionShare = 0.22f;
 constexpr float kRingOpacity = 0.9f;
 
@@ -32,6 +32,27 @@ constexpr Vec2 kTrackSize{112, 60};
 constexpr float kKnobSize = 48;
 constexpr float kKnobDrop = 3;
 constexpr float kTickSize = 30;
+
+/// Keeps a pill's icon next to its title, so that the two are centred as one whatever the title is.
+class IconBesideTitle final : public Component {
+public:
+    IconBesideTitle(const Text& title, Vec2 leftmost) : title_(title), leftmost_(leftmost) {}
+
+private:
+    void afterFrame() override {
+        const float room = title_.node().size().x;
+        if (room == room_ && title_.text() == measured_) return;
+        room_ = room;
+        measured_ = title_.text();
+        const float slack = std::max(room - title_.preferredSize().x, 0.0f);
+        node().setAnchoredPosition(leftmost_ + Vec2{slack / 2, 0});
+    }
+
+    const Text& title_;
+    Vec2 leftmost_;
+    float room_ = 0;
+    std::string measured_;
+};
 
 void pill(Node& face, std::string name, Color color, const Place& place) {
     shape(face, std::move(name), "pill", color, place)->borderScale = kRoundEnds;
@@ -97,10 +118,14 @@ void drawPill(Node& button, const theme::ButtonColors& colors, const ButtonOptio
     const theme::Lettering lettering{.size = options.fontSize > 0 ? options.fontSize : height * kTitleShare,
                                      .color = colors.text,
                                      .effect = colors.effect,
+                                     .alignment = options.isListed ? anchor::left : anchor::center,
                                      .wraps = false};
     VelqoLabel& label = *text(face, "label", lettering, titleInsets, options.title);
     label.effectColor = colors.lip;
     fitTitle(label);
+    if (Node* icon = face.find("icon"); icon && !options.isListed) {
+        icon->add<IconBesideTitle>(label, icon->anchoredPosition());
+    }
 }
 
 void drawRound(Node& button, std::string_view icon, const RoundButtonOptions& options) {

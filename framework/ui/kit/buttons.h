@@ -16,6 +16,8 @@ struct ButtonOptions {
     std::string_view icon;
     /// With 0 it follows from the button's height.
     float fontSize = 0;
+    /// Icon and title start at the left, to line up with those of the buttons above and below.
+    bool isListed = false;
 };
 
 struct RoundButtonOptions {

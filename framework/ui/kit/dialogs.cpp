@@ -12,7 +12,7 @@ constexpr float kCloseSize = 64;
 constexpr float kCloseInset = 60;
 constexpr float kTitleTop = 20;
 constexpr float kTitleHeight = 88;
-constexpr float kTitleSideInset = 104;
+constexpr float kTitleSideInset = 112;
 
 /// Shares its node's width among the visible children, centred, none wider than a usual button.
 class EvenRow final : public Component {

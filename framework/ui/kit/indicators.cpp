@@ -28,7 +28,7 @@ void drawCounter(KPXCounter& counter, const CounterOptions& options) {
                               {anchor::left, {kCounterIconSize / 2, 0}, Vec2{kCounterIconSize}})
                             ->node();
 
-    const float rightInset = options.hasPlus ? kPlateHeight - kNumberMargin : kPlateHeight / 4;
+    const float rightInset = options.hasPlus ? kPlateHeight : kPlateHeight / 4;
     counter.lValue = text(face, "lValue", theme::title.sized(kNumberSize).colored(theme::white),
                           Insets{kCounterIconSize + kNumberMargin, margin, rightInset, margin});
     if (options.hasPlus) {

@@ -25,7 +25,7 @@ inline constexpr Color red = Color::hex(0xF0564A);
 inline constexpr Color dusk = Color::hex(0x333D7A);
 inline constexpr Color night = Color::hex(0x222850);
 /// Behind white icons and numbers that lie on a landscape.
-inline constexpr Color glass = Color::hex(0x1B2444, 0.45f);
+inline constexpr Color glass = Color::hex(0x1B2444, 0.56f);
 inline constexpr Color backdrop = Color::hex(0x141830, 0.62f);
 inline constexpr Color shadow = Color::hex(0x141830, 0.3f);
 
@@ -38,7 +38,7 @@ inline constexpr float roundButtonSize = 92;
 inline constexpr Vec2 buttonSize{400, 100};
 /// The one main action of a screen.
 inline constexpr Vec2 largeButtonSize{480, 136};
-inline constexpr Vec2 counterSize{200, minTapSize};
+inline constexpr Vec2 counterSize{220, minTapSize};
 inline constexpr Vec2 switchSize{124, minTapSize};
 inline constexpr float badgeSize = 40;
 inline constexpr float cardWidth = 640;

@@ -7,7 +7,6 @@ namespace {
 constexpr Insets kGridInsets{18, 8, 24, 0};
 /// How far a tile's sprite reaches beyond the tile, for its shadow, as a share of the tile.
 constexpr float kShadowShare = 0.125f;
-constexpr float kClosedOpacity = 0.95f;
 constexpr kit::Place kStarPlace{anchor::center, {0, 3}, {68, 68}};
 constexpr kit::Place kVideoPlace{anchor::center, {0, 1}, {66, 55}};
 
@@ -39,7 +38,7 @@ void buildCell(Node& root, BoardHost& host, GameMapScript& grid) {
     cell.background = addTile(*cell.body, "background", "cell_closed");
     cell.normalTexture = cell.background->picture;
     cell.selectedTexture = Picture::sprite("cell_open");
-    cell.normalColor = theme::white.withAlpha(kClosedOpacity);
+    cell.normalColor = theme::white;
     cell.markOverlay = addTile(*cell.body, "markOverlay", "cell_open");
     addMarks(cell, host);
     cell.lLabelBought = kit::text(*cell.body, "lLabelBought", theme::title, kit::Place{});

@@ -5,16 +5,20 @@
 namespace ombrila {
 namespace {
 
-constexpr Vec2 kHandSize{104, 130};
+constexpr Vec2 kHandSize{112, 140};
 constexpr Vec2 kFingertip{0.344f, 0.925f};
+/// The hand comes from the side and stops short, so that it never hides what it points at.
+constexpr float kHandTilt = 32;
+constexpr Vec2 kFingertipOffset{28, -30};
 constexpr float kTapRingDiameter = 220;
 constexpr float kHighlightReach = 10;
 
 }  // namespace
 
 Node& addHand(Node& parent, std::string name) {
-    Node& hand = kit::image(parent, std::move(name), "hand", {anchor::center, {0, 0}, kHandSize})->node();
-    hand.setPivot(kFingertip).setActive(false);
+    Node& hand = parent.addChild(std::move(name), false);
+    Node& picture = kit::image(hand, "picture", "hand", {anchor::center, {0, 0}, kHandSize})->node();
+    picture.setPivot(kFingertip).setLocalPosition(kFingertipOffset).setRotation(kHandTilt);
     hand.isRaised = true;
     return hand;
 }
@@ -23,6 +27,8 @@ HandTapScript* addTappingHand(BoardHost& host, Node& parent) {
     Node& root = parent.addChild("tutorialHandScript");
     auto& hand = root.add<HandTapScript>();
     hand.effectTap = host.addRing(root, kTapRingDiameter);
+    // White would be lost on the cells.
+    hand.effectTap->node().get<Image>()->color = theme::gold.withAlpha(0);
     hand.movableHand = &addHand(root, "movableHand");
     return &hand;
 }

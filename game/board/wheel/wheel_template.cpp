@@ -10,10 +10,31 @@ constexpr float kWordFontSize = 56;
 constexpr float kLineThickness = 18;
 /// The line's sprite has a clear margin along its edges.
 constexpr float kLineEndSize = kLineThickness * 0.92f;
-constexpr float kWheelOpacity = 0.92f;
+constexpr float kWheelOpacity = 0.97f;
 /// How far the sprite of the wheel reaches beyond its disc, for the shadow, as a share of the disc.
 constexpr float kWheelShadowShare = 0.0625f;
 constexpr float kShuffleIconShare = 0.62f;
+/// Brings the button of the smallest wheel up to the size of a finger.
+constexpr float kShuffleReach = 1.07f;
+
+/// A pale disc at one end of the tutorial's line. It lights the letter as a real stroke would, and
+/// keeps the line from running through it.
+class TouchMark final : public Image {
+public:
+    TouchMark(const Image& line, const Node& letter)
+        : Image("circle_large", theme::white, ImageFit::Contain), line_(line), letter_(letter) {}
+
+private:
+    static constexpr float kTint = 0.4f;
+
+    void afterFrame() override {
+        color = mix(theme::white, line_.color.withAlpha(1), kTint);
+        node().setSize(letter_.size());
+    }
+
+    const Image& line_;
+    const Node& letter_;
+};
 
 StrokeLine addLine(Node& parent, std::string name) {
     Image* line = kit::shape(parent, std::move(name), "line", theme::white,
@@ -31,6 +52,10 @@ void buildLetter(Node& root, LetterInputManager& wheel) {
 
     auto& mover = root.add<AutoTutorialMove>();
     mover.tutorialLine = addLine(root, "tutorialLine");
+    for (const Vec2& end : {anchor::left, anchor::right}) {
+        kit::group(mover.tutorialLine.node(), "touchMark", {end, {0, 0}})
+            .add<TouchMark>(*mover.tutorialLine.line, root);
+    }
     mover.handAnimate = &addHand(root, "handAnimate");
 }
 
@@ -52,7 +77,7 @@ void addShuffleButton(BoardHost& host, LetterInputManager& wheel, GameMapScript&
     holder.add<OpacityGroup>();
     grid.btnRandomize = kit::bareButton(holder, "btnRandomize", kit::Place{});
     Node& button = grid.btnRandomize->node();
-    button.hitArea = HitArea::round();
+    button.hitArea = HitArea::round(kShuffleReach);
     wheel.shuffleSize = &button.add<UpdateRotateButtonSize>(host);
     Node& face = kit::faceOf(button).stretch();
     grid.randomizeIcon = kit::image(face, "randomizeIcon", "icon_shuffle", kit::fill, theme::softInk);
@@ -66,6 +91,8 @@ void addSpelledWord(BoardHost& host, LetterInputManager& wheel, GameMapScript& g
     auto& word = display.add<LetterShowScript>(host);
     word.background = kit::shape(display, "background", "pill", theme::white,
                                  {anchor::center, {0, LetterShowScript::kTextRise}, Vec2{kWordPillHeight}});
+    // The zone's colour is often in its landscape too.
+    kit::shape(word.background->node(), "rim", "pill_outline", theme::white, Insets::all(-2));
     word.lText = kit::text(display, "lText", theme::title.sized(kWordFontSize).light(), kit::Place{});
     wheel.textShower = &word;
 

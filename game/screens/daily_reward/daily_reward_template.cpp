@@ -38,7 +38,8 @@ void buildDailyReward(Node& root) {
     root.add<AlwaysOnTopScript>();
     const kit::Card card = kit::dimmedCard(root, {.height = 880, .title = ""});
     panel.lTitle = card.lTitle;
-    panel.lText = kit::text(card, "lText", theme::caption.sized(32), kit::topBand(106, 60, 24));
+    panel.lText =
+        kit::text(card, "lText", theme::caption.sized(30), kit::topBand(106, 60, theme::cardPadding));
 
     Node& table = kit::group(card, "table", {anchor::center, {0, -70}});
     for (int id = 0; id < kCardsPerSide * kCardsPerSide; ++id) panel.btnRewards.push_back(addCard(table, id));

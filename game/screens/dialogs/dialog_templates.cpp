@@ -72,8 +72,8 @@ void buildLanguageDialog(Node& root) {
     dialog.lTitle = card.lTitle;
     for (int index = 0; index < kButtons; ++index) {
         const float top = theme::cardHeaderHeight + 10 + kPitch * static_cast<float>(index);
-        VelqoButton* button = kit::button(card, "btnLanguage", theme::secondary, kit::topBand(top, 112, 80),
-                                          {.icon = "flag_english", .fontSize = 44});
+        VelqoButton* button = kit::button(card, "btnLanguage", theme::secondary, kit::topBand(top, 112, 110),
+                                          {.icon = "flag_english", .fontSize = 44, .isListed = true});
         auto& choice = button->node().add<VelqoLanguageButton>();
         choice.tvText = button->node().getInChildren<KPXLabel>();
         dialog.buttonsList.push_back(&choice);

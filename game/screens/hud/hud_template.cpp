@@ -40,7 +40,7 @@ constexpr float kStarRingDiameter = 170;
 constexpr float kWordBand = GameHeightRatio::UNDER_CIRCLE_WORD_PANEL_HEIGHT;
 constexpr float kHintButtonSize = 100;
 /// At the wheel's shoulders, as far out as the narrowest screen allows.
-constexpr float kHintButtonX = 305;
+constexpr float kHintButtonX = 299;
 constexpr float kHintButtonY = -kWordBand - 48;
 constexpr float kHintButtonTravel = 180;
 constexpr kit::Place kHintButtonPlace{anchor::center, {0, 0}, Vec2{kHintButtonSize}};
@@ -175,6 +175,8 @@ void addVideoButton(GameHudUI& hud, Node& wheelArea) {
 
 void addPraise(GameHudUI& hud, Node& wheelArea) {
     Node& label = kit::group(wheelArea, "praiseRest", {anchor::top, {0, -kWordBand / 2}}).addChild("praise");
+    // In front of the found word's letters, which take off from the same place.
+    label.isRaised = true;
     auto& praise = label.add<CollectMessageSuccessScript>();
     Node& plate =
         kit::shape(label, "background", "pill", theme::white, {anchor::center, {0, 0}, {300, 92}})->node();
@@ -219,7 +221,6 @@ void buildLevelScreen(Node& root) {
     layout.topPanel = &gridArea;
     layout.bottomPanel = &wheelArea;
 
-    // Before the wheel, so that the next word is spelled in front of it.
     addPraise(hud, wheelArea);
     const Board board = buildBoard(hud, root, gridArea, wheelArea);
     hud.gameMapMgr = board.grid;

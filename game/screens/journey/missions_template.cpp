@@ -13,8 +13,10 @@ namespace {
 constexpr float kHeaderHeight = 300;
 /// How far the header's picture reaches up, to lie under a notch too.
 constexpr float kHeaderOverhang = 60;
-constexpr float kWheelSize = 212;
-constexpr float kHubSize = 84;
+constexpr float kWheelSize = 204;
+constexpr float kHubSize = 88;
+/// A big screen's cells shrink toward their top edge, which would leave them touching the header.
+constexpr kit::Place kWheelPlace{anchor::center, {0, -14}, Vec2{kWheelSize}};
 /// Lets the last row scroll clear of the banner.
 constexpr float kEndPadding = 190;
 
@@ -22,15 +24,15 @@ void addUnlockedLook(BtnOneLevelScript& cell, Node& wheel) {
     Node& look = kit::group(wheel, "unlocked");
     cell.unlocked = &look;
     for (int i = 0; i < LevelModel::kMaxWheelLetters; ++i) {
-        cell.letterLabels.push_back(kit::text(look, "letter", theme::title.sized(38), {}));
+        cell.letterLabels.push_back(kit::text(look, "letter", theme::title.sized(36), {}));
     }
 
     const kit::Place hub{anchor::center, {0, 0}, Vec2{kHubSize}};
-    const kit::Place number{anchor::center, {0, 0}, Vec2{kHubSize - 12}};
+    const kit::Place number{anchor::center, {0, 0}, Vec2{kHubSize - 18}};
     const auto figures = theme::title.sized(36).colored(theme::white);
     cell.normal = kit::image(look, "normal", "circle", hub);
     cell.won = kit::image(look, "won", "circle", hub, theme::night.withAlpha(0.3f));
-    kit::image(cell.won->node(), "star", "star", {anchor::center, {84, -84}, Vec2{62}});
+    kit::image(cell.won->node(), "star", "star", {anchor::center, {80, -80}, Vec2{52}});
     cell.lNormal = kit::text(look, "lNormal", figures, number);
     cell.active = kit::image(look, "active", "circle", hub);
     cell.lActive = kit::text(cell.active->node(), "lActive", figures, number);
@@ -38,14 +40,16 @@ void addUnlockedLook(BtnOneLevelScript& cell, Node& wheel) {
 
 void buildLevelCell(Node& item) {
     auto& cell = item.add<BtnOneLevelScript>();
-    cell.selectedEffect = kit::ring(item, "selectedEffect", kWheelSize * 1.35f);
-    cell.btnClick = kit::bareButton(item, "btnClick", {anchor::center, {0, 0}, Vec2{kWheelSize}});
+    Node& spot = kit::group(item, "spot", kWheelPlace);
+    cell.selectedEffect = kit::ring(spot, "selectedEffect", kWheelSize * 1.35f);
+    cell.btnClick = kit::bareButton(spot, "btnClick");
     Node& wheel = kit::faceOf(cell.btnClick->node());
     cell.spriteBck = kit::image(wheel, "spriteBck", "circle_large", kit::fill);
     addUnlockedLook(cell, wheel);
-    cell.locked = &kit::image(wheel, "locked", "icon_lock", {anchor::center, {0, 0}, Vec2{84}},
-                              theme::white.withAlpha(0.8f))
-                       ->node();
+    cell.locked =
+        &kit::image(wheel, "locked", "circle_large", kit::fill, theme::night.withAlpha(0.5f))->node();
+    kit::image(*cell.locked, "lock", "icon_lock", {anchor::center, {0, 0}, Vec2{76}},
+               theme::white.withAlpha(0.55f));
 }
 
 void addHeader(MissionsUI& missions, Node& safe) {
@@ -68,7 +72,8 @@ void addHeader(MissionsUI& missions, Node& safe) {
 void buildMissions(Node& root) {
     auto& missions = root.add<MissionsUI>();
     missions.zonesImages = ZonePictures::fromResources();
-    kit::backdrop(root, theme::night.withAlpha(0.82f));
+    // Opaque, since the journey stays behind it while it opens and closes.
+    kit::nightBackdrop(root);
 
     Node& safe = kit::safeArea(root);
     safe.get<VelqoSafeMargin>()->isBottomAllowed = false;

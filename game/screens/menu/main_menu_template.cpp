@@ -1,4 +1,3 @@
-#include "framework/ui/text/version_label.h"
 #include "game/screens/background/background.h"
 #include "game/screens/effects/highlights.h"
 #include "game/screens/menu/main_menu_ui.h"
@@ -28,9 +27,7 @@ class MenuLandscape final : public Image {
 
 void addLogo(MainMenuUI& menu, Node& stage) {
     menu.logoAnim = kit::slideIn(stage, "logoAnim", {.from = {0, 70}, .duration = 0.6f});
-    Node& logo = kit::image(menu.logoAnim->node(), "logo", "logo", {anchor::center, {0, 310}})->node();
-    logo.add<LifeAnimScript>();
-    kit::twinkles(logo, {{-290, 30}, {-110, 70}, {130, 66}, {305, 16}});
+    kit::twinkles(kit::logo(menu.logoAnim->node()), {{-268, 28}, {-102, 65}, {120, 61}, {282, 15}});
 }
 
 void addPlayButtons(MainMenuUI& menu, Node& stage) {
@@ -61,7 +58,8 @@ void addTopButtons(MainMenuUI& menu, Node& safe) {
 void buildMainMenu(Node& root) {
     auto& menu = root.add<MainMenuUI>();
     root.add<OpacityGroup>();
-    kit::backdrop(root, theme::dusk);
+    // Clear, or it would show through the landscape while the menu fades.
+    kit::backdrop(root, theme::dusk.withAlpha(0));
     kit::group(root, "landscape", BackgroundCtrl::kOverhang).add<MenuLandscape>();
 
     Node& safe = kit::safeArea(kit::group(root, MainMenuUI::kMainPanelName));
@@ -69,10 +67,7 @@ void buildMainMenu(Node& root) {
     addPlayButtons(menu, safe);
     addTopButtons(menu, safe);
     // Just above the banner's place.
-    kit::text(safe, "lVersion", theme::caption.sized(24).light().aligned(anchor::right),
-              kit::bottomBand(130, 32, theme::screenMargin))
-        ->node()
-        .add<VelqoVersionScript>();
+    kit::versionTag(safe, {anchor::bottomRight, {-93, 150}});
 }
 
 }  // namespace ombrila

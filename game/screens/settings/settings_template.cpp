@@ -82,7 +82,7 @@ VelqoButton* addLink(Node& column, int index, std::string name, const kit::Butto
     const Vec2 centre{side * (kColumnWidth - kLinkSize.x) / 2,
                       -kLinksTop - kLinkSize.y / 2 - (kLinkSize.y + theme::gap) * static_cast<float>(row)};
     return kit::button(column, std::move(name), theme::secondary, {anchor::top, centre, kLinkSize},
-                       {.title = options.title, .icon = options.icon, .fontSize = 32});
+                       {.title = options.title, .icon = options.icon, .fontSize = 32, .isListed = true});
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "game/screens/widgets/game_kit.h"
 
 #include "framework/ui/animation/loops.h"
+#include "framework/ui/text/version_label.h"
 #include "game/screens/widgets/fades.h"
+#include "game/screens/widgets/pulses.h"
 
 namespace ombrila {
 
@@ -14,6 +16,9 @@ constexpr float kStreakWidthShare = 0.7f;
 constexpr float kSunburstTurnSeconds = 40;
 constexpr float kTwinkleSize = 56;
 constexpr float kDialogDimming = 0.66f;
+/// With room to breathe on the narrowest screen.
+constexpr Place kLogoPlace{anchor::center, {0, 330}, {630, 152}};
+constexpr Vec2 kVersionTagSize{116, 40};
 
 }  // namespace
 
@@ -27,6 +32,17 @@ Place topBarSlot(int index) {
 
 Place topBarRight(Vec2 size) {
     return {anchor::right, {-size.x / 2, 0}, size};
+}
+
+Node& logo(Node& parent) {
+    Node& node = image(parent, "logo", "logo", kLogoPlace)->node();
+    node.add<LifeAnimScript>();
+    return node;
+}
+
+void versionTag(Node& parent, const Place& place) {
+    Node& plate = shape(parent, "versionTag", "pill", theme::glass, place.orSize(kVersionTagSize))->node();
+    text(plate, "lVersion", theme::title.sized(24).colored(theme::white))->node().add<VelqoVersionScript>();
 }
 
 CoinCounter* coinCounter(Node& parent, const Place& place) {
@@ -99,6 +115,8 @@ AnimMoveToButtons* slideIn(Node& parent, std::string name, const SlideOptions& o
 
 Card dimmedCard(Node& root, const CardOptions& options) {
     Card card = dialogCard(root, options);
+    // The script tints it a neutral grey, which alone would turn the landscape muddy.
+    card.backdrop->picture = Picture::sprite("dimming");
     card.backdrop->node().add<BackgroundDarkScript>().alpha = kDialogDimming;
     return card;
 }

@@ -18,6 +18,11 @@ Node& topBar(Node& safeArea);
 Place topBarSlot(int index);
 Place topBarRight(Vec2 size = theme::counterSize);
 
+/// The game's name, gently breathing. It has the same place on the loading screen and the menu.
+Node& logo(Node& parent);
+/// The version number on a small plate, named "lVersion".
+void versionTag(Node& parent, const Place& place);
+
 /// Named "coinCounter", with its ring.
 CoinCounter* coinCounter(Node& parent, const Place& place = topBarRight());
 

@@ -45,7 +45,8 @@ void addButtons(FinishGameUI& screen, Node& stage) {
     AnimMoveToButtons* slide =
         kit::slideIn(stage, "adsSlide", {.from = {0, -30}, .delay = 1.2f, .duration = 0.3f});
     screen.animationList.push_back(slide);
-    screen.btnAds = kit::adsButton(slide->node(), "btnAds", {anchor::center, {0, -425}, {440, 100}});
+    screen.btnAds =
+        kit::adsButton(slide->node(), "btnAds", {anchor::center, {0, -425}, {theme::largeButtonSize.x, 96}});
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ Action FinishGameUI::chooseFollowUp() {
     const int wonLevel = endLevelData.activePreviousLevel;
     if (!areMoreLevelsAvailable()) {
         return [] {
-            DialogUtils::showIllustrated("icon_trophy", KPXLoc::Get("winui_dialog_won_all_levels"), {});
+            DialogUtils::showIllustrated("trophy", KPXLoc::Get("winui_dialog_won_all_levels"), {});
         };
     }
     if (wonLevel == kGiftLevel && (!GC::game()->is300CoinsTaken || KPX::isDeveloperVersion())) {

@@ -35,7 +35,7 @@ void addPostcard(FullScreenAd& ad, const Advert& advert) {
     kit::text(card, "lTitle", theme::title.sized(kTitleSize), kit::topBand(titleTop, kTitleHeight, kFrame),
               advert.title());
     kit::text(card, "lSlogan", theme::body.oneLine(),
-              kit::topBand(titleTop + kTitleHeight, kLineHeight, theme::screenMargin), advert.slogan());
+              kit::topBand(titleTop + kTitleHeight, kLineHeight, theme::cardPadding), advert.slogan());
     kit::captionText(card, "lInvitation", kit::bottomBand(theme::screenMargin, kLineHeight, kFrame),
                      kit::key("ad_invitation"));
 }
