@@ -30,6 +30,8 @@ HandTapScript* addTappingHand(BoardHost& host, Node& parent) {
     // White would be lost on the cells.
     hand.effectTap->node().get<Image>()->color = theme::gold.withAlpha(0);
     hand.movableHand = &addHand(root, "movableHand");
+    // An empty cell has nothing to hide, and the finger must not seem to mean its neighbour.
+    hand.movableHand->find("picture")->setLocalPosition({0, 0});
     return &hand;
 }
 
