@@ -10,6 +10,7 @@
 #include "framework/core/log/attempt.h"
 #include "framework/ui/text/localization.h"
 #include "game/model/gc.h"
+#include "game/model/state/word_languages.h"
 #include "services/cloud/cloud.h"
 #include "services/game/game_center.h"
 #include "services/promotion/our_ads.h"
@@ -31,6 +32,7 @@ bool isStoredForm(std::string_view input) {
 
 void continueGame(Stand& stand) {
     stand.loadPlayer();
+    require(findWordLanguage(GC::game()->mapLanguage) != nullptr, "start-up will find levels to load");
     KPXLocalization::loadLocalization();
     claimRewards();
     playLevel(stand, GC::activeLevel.level);

@@ -50,6 +50,8 @@ private:
         read("adsTargeting", state_.isTrackingEnabled);
         read("mapLanguage", state_.mapLanguage);
         if (state_.mapLanguage.empty()) state_.mapLanguage = state_.language;
+        // A language without levels would stop every start before the settings could be reached.
+        if (!findWordLanguage(state_.mapLanguage)) state_.mapLanguage = kWordLanguages.front().id;
         read("userLevel", state_.userLevel);
         read("userExp", state_.userExp);
         read("coins", state_.coins);

@@ -15,20 +15,15 @@ constexpr int kDeveloperCoins = 10;
 constexpr const char* kLevelChanged =
     "We are very sorry - but we changed this mape. We need to reset this map to load a new one.";
 
-const WordLanguage* findLanguage(const std::string& id) {
-    const auto* found = std::ranges::find(kWordLanguages, id, &WordLanguage::id);
-    return found == kWordLanguages.end() ? nullptr : found;
-}
-
 }  // namespace
 
 SavedLastLevel GameConfig::getActiveLevels() const {
-    const WordLanguage* words = findLanguage(mapLanguage);
+    const WordLanguage* words = findWordLanguage(mapLanguage);
     return words ? this->*words->lastWon : SavedLastLevel{1, true};
 }
 
 void GameConfig::setActiveLevels(const SavedLastLevel& record) {
-    if (const WordLanguage* words = findLanguage(mapLanguage)) this->*words->lastWon = record;
+    if (const WordLanguage* words = findWordLanguage(mapLanguage)) this->*words->lastWon = record;
 }
 
 MapStateType GameConfig::getMapLevel(int id) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "framework/ui/text/localization.h"
@@ -20,5 +21,11 @@ inline constexpr auto kWordLanguages = std::to_array<WordLanguage>({
     {KPXLocalization::FRENCH, "FR", &GameConfig::lastUnlockedLevelFR},
     {KPXLocalization::SPANISH, "ES", &GameConfig::lastUnlockedLevelES},
 });
+
+/// Null for any other id.
+inline const WordLanguage* findWordLanguage(const std::string& id) {
+    const auto* found = std::ranges::find(kWordLanguages, id, &WordLanguage::id);
+    return found == kWordLanguages.end() ? nullptr : found;
+}
 
 }  // namespace ombrila

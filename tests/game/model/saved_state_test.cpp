@@ -56,6 +56,7 @@ TEST(SavedState, OldAndDamagedSavesGiveWhatCanBeRead) {
         {R"({"coins": 9223372036854775807, "saveSync": 9223372036854775807,
              "timeLastRewardUnlocked": -9223372036854775808})",
          true, R"({"/coins": 1e15, "/saveSync": 1e15, "/timeLastRewardUnlocked": -1e15})"},
+        {R"({"mapLanguage": "Englsh"})", true, R"({"/mapLanguage": "English"})"},
         {R"({"userLevel": 3, "coins": "many", "sessions": 9})", false,
          R"({"/userLevel": 3, "/coins": 150, "/sessions": 0})"},
         {R"({"unlockedLevelsEN": ["L", 4, "W", "?", "W", "U"], "lastUnlockedLevelEN": {"c1": 7},

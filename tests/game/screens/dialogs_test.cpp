@@ -54,6 +54,7 @@ TEST(Dialogs, AMessageThatComesWhileTheLastOneClosesIsShown) {
 TEST(Dialogs, RateRequestsAreThreeDaysApartAlsoAcrossNewYear) {
     TestPlayer player{{.date = std::chrono::sys_days{std::chrono::year{2025} / 12 / 27} + 12h}};
     player.enterLevel();
+    KPX::settingsSave("rateDialogLastShown", std::numeric_limits<int>::min());  // damage counts as never
     std::vector<int> askedOnDays;
     int ended = 0;
     for (int day = 0; day < 10; ++day) {
