@@ -114,7 +114,7 @@ void drawRounded(Painter& painter, const Patch& patch, const Mapping& mapping, C
     std::array<MeshPoint, 2 * kRimPoints> points;
     for (int index = 0; index < kRimPoints; ++index) {
         const int corner = index / kPointsPerCorner;
-        const Vec2 side = kCorners.at(corner);
+        const Vec2& side = kCorners.at(corner);
         const float radius =
             std::max(halfPixel, std::min({side.y > 0 ? radii.top : radii.bottom, half.x, half.y}));
         const Vec2 center = mapping.area.center() + side * (half - radius);

@@ -21,7 +21,7 @@ float shareAt(float progress, WrapMode wrapMode) {
 }  // namespace
 
 Animator& Animator::addState(std::string name, Clip clip) {
-    states_.try_emplace(std::move(name), std::move(clip));
+    states_.emplace(std::move(name), std::move(clip));
     return *this;
 }
 

@@ -57,7 +57,7 @@ template <class Listener, class Argument>
 void tell(const Handle<Node>& target, void (Listener::*callback)(Argument),
           std::remove_cvref_t<Argument> argument) {
     // A copy, because a callback may end the stroke and empty the handle that was passed.
-    const Handle<Node> node = target;
+    const Handle<Node> node = target.get();
     for (std::size_t index = 0; node && index < node->components().size(); ++index) {
         auto* listener = runningListener<Listener>(*node->components()[index]);
         if (listener) guarded([&] { (listener->*callback)(argument); });

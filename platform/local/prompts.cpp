@@ -25,7 +25,7 @@ void addYesAndNo(PlatformDialog& dialog, Node& card, const theme::ButtonColors& 
 
 void addStars(Node& card) {
     for (int index = 0; index < kStarCount; ++index) {
-        const float x = static_cast<float>(index - kStarCount / 2) * kStarPitch;
+        const float x = static_cast<float>(2 * index - (kStarCount - 1)) * kStarPitch / 2;
         kit::image(card, "star", "star", {anchor::top, {x, -kEmblemCentre}, Vec2{kStarSize}});
     }
 }

@@ -60,7 +60,8 @@ void blend(Rgba& pixel, const glm::vec4& color) {
     pixel = {mixed.r, mixed.g, mixed.b, pixel.a};
 }
 
-void drawTriangle(Bitmap& target, const Bitmap& texture, PixelRect clip, Vertex a, Vertex b, Vertex c) {
+void drawTriangle(Bitmap& target, const Bitmap& texture, PixelRect clip, const Vertex& a, Vertex b,
+                  Vertex c) {
     const std::int64_t area = Edge{onGrid(a.position), onGrid(b.position)}.weightOf(onGrid(c.position));
     if (area == 0) return;
     if (area < 0) std::swap(b, c);

@@ -33,7 +33,7 @@ void GameAds::onCustomRequestOrCreate() {
     requestRewardAd(AdId::DefaultRewards);
 }
 
-void GameAds::showRewardedAds(AdId ID, AdsInfo placementID, RewardDelegate endRewardDelegate,
+void GameAds::showRewardedAds(AdId ID, AdsInfo placementID, const RewardDelegate& endRewardDelegate,
                               std::int64_t coinsToAdd, const Handle<CoinCounter>& coinCounter) {
     if (isRevAdsOpen) return;
     if (!AdvertiseUtils::canShowAdsFor(placementID)) {

@@ -24,7 +24,7 @@ public:
     /// A video watched to its end is counted against the cap here, so the caller must not count it.
     /// Coins above 0 are added, flown to the counter if there is one, and saved. The callback runs
     /// once, with the game's time running again; a call during another video is ignored without one.
-    void showRewardedAds(AdId ID, AdsInfo placementID, RewardDelegate endRewardDelegate,
+    void showRewardedAds(AdId ID, AdsInfo placementID, const RewardDelegate& endRewardDelegate,
                          std::int64_t coinsToAdd = 0, const Handle<CoinCounter>& coinCounter = {});
     /// Calls back after the ad, or at once when the rules allow none. A call during another
     /// interstitial is ignored, without a callback.

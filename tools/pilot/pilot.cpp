@@ -89,7 +89,8 @@ void Pilot::tap(const std::string& name) {
     const auto isReachable = [&] {
         std::vector<Node*> nodes = sight::nodesNamed(name);
         // Among the items of a list, one that is not locked.
-        std::ranges::stable_partition(nodes, [](const Node* node) { return !sight::answersTaps(*node); });
+        std::stable_partition(nodes.begin(), nodes.end(),
+                              [](const Node* node) { return !sight::answersTaps(*node); });
         for (const Node* node : nodes) {
             if (const auto found = sight::isReady(*node) ? sight::tapPoint(*node) : std::nullopt)
                 point = found;

@@ -64,7 +64,7 @@ int letMonkeysPlay(int firstSeed, int seeds, int actions) {
     constexpr std::array kStartLevels{1, 16, 1, 120, 9, 800, 40};
     return runTrials(seeds, [&](int number) {
         // The lists' lengths have no common factor, so a row of seeds meets every mix.
-        const auto seed = static_cast<std::size_t>(firstSeed + number);
+        const auto seed = static_cast<std::size_t>(std::int64_t{firstSeed} + number);
         Trial trial{seed};
         trial.device.screen = kScreens.at(seed % kScreens.size());
         trial.device.language = seed % 11 < 3 ? SystemLanguage::French : SystemLanguage::English;

@@ -45,7 +45,7 @@ std::string KPXOtherUtils::ToCountryCode(SystemLanguage language) {
         case SystemLanguage::Turkish: return "TR";
         case SystemLanguage::Ukrainian: return "UA";
         case SystemLanguage::Vietnamese: return "VN";
-        case SystemLanguage::ChineseSimplified: return "CN";
+        case SystemLanguage::ChineseSimplified:
         case SystemLanguage::ChineseTraditional: return "CN";
         default: return "US";
     }

@@ -1,5 +1,7 @@
 // The files that the build made, as the game's mixer reads them.
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
