@@ -1,56 +1,6 @@
-#include <iostream>
-#include <random>
-
-#include <CLI/CLI.hpp>
-
 #include "app/game_scene.h"
-#include "app/installation.h"
-#include "app/options.h"
-#include "app/save_folder.h"
-#include "engine/engine.h"
-#include "platform/sdl/audio_output.h"
-#include "platform/sdl/device.h"
-#include "platform/sdl/picture_codec.h"
-#include "platform/sdl/window.h"
-
-namespace ombrila {
-namespace {
-
-int play(int argc, char** argv) {
-    CLI::App program{"Ombrila: drag across the letters to fill the crossword.", "ombrila"};
-    Options options;
-    if (const auto status = options.parse(program, argc, argv)) return *status;
-    const Settings settings = options.loadSettings();
-
-    SdlDevice device{options.screen};
-    // Before the save folder is made, so that a start without a display changes nothing.
-    Window window{device, installedResources()};
-    const SaveFolder saveFolder{options.saveFolderFor(settings)};
-
-    RealClock clock;
-    SdlPictureCodec codec;
-    SdlAudioOutput audio;
-    Engine engine{{.clock = clock,
-                   .device = device,
-                   .pictureCodec = codec,
-                   .audioOutput = &audio,
-                   .resourceFolder = installedResources(),
-                   .saveFolder = saveFolder.path(),
-                   .settings = settings,
-                   .seed = std::random_device{}()}};
-    buildGameScene(engine);
-    window.run(engine);
-    return 0;
-}
-
-}  // namespace
-}  // namespace ombrila
+#include "app/program.h"
 
 int main(int argc, char** argv) {
-    try {
-        return ombrila::play(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "ombrila: " << error.what() << '\n';
-        return 1;
-    }
+    return ombrila::runProgram(argc, argv, ombrila::buildGameScene);
 }

@@ -18,6 +18,16 @@ constexpr float kFinerPageFrom = 1.15f;
 constexpr int kCoarsePageWidth = 1024;
 constexpr int kSpareRowsPerPage = 640;
 
+Bitmap readPage(PictureCodec& codec, const std::filesystem::path& file, int spareRows) {
+    const Bitmap sprites = codec.decode(readFile(file).value_or(""));
+    if (sprites.isEmpty()) reportError("Cannot read " + file.string());
+    // Text can still be shown when the sprites are missing.
+    const int width = sprites.isEmpty() ? kCoarsePageWidth : sprites.width;
+    Bitmap pixels = Bitmap::filled({width, spareRows + sprites.height}, {});
+    std::ranges::copy(sprites.pixels, pixels.row(spareRows));
+    return pixels;
+}
+
 }  // namespace
 
 std::filesystem::path Atlas::fileOf(int page, std::string_view extension) const {
@@ -62,17 +72,21 @@ bool Atlas::choosePage(float pixelsPerUnit) {
     if (texture_ && page == page_) return false;
     page_ = page;
 
-    const Bitmap sprites = codec_.decode(readFile(fileOf(page, "png")).value_or(""));
-    if (sprites.isEmpty()) reportError("Cannot read " + fileOf(page, "png").string());
-    // Text can still be shown when the sprites are missing.
-    const int width = sprites.isEmpty() ? kCoarsePageWidth : sprites.width;
-    spareArea_ = {0, sprites.height, width, kSpareRowsPerPage * (page + 1)};
-
-    Bitmap pixels = Bitmap::filled({width, sprites.height + spareArea_.height}, {});
-    std::ranges::copy(sprites.pixels, pixels.pixels.begin());
+    const int spareRows = kSpareRowsPerPage * (page + 1);
+    const auto read = [&codec = codec_, file = fileOf(page, "png"), spareRows] {
+        return readPage(codec, file, spareRows);
+    };
+    Bitmap pixels = read();
+    spareArea_ = {0, 0, pixels.width, spareRows};
     textureSize_ = Vec2{pixels.width, pixels.height};
-    texture_ = std::make_shared<Texture>(std::move(pixels));
+    texture_ = std::make_shared<Texture>(read, std::move(pixels), spareRows);
     return true;
+}
+
+Patch Atlas::patchOf(const Sprite& sprite) const {
+    PixelRect area = sprite.placeOnPage.at(page_);
+    area.y += spareArea_.height;
+    return patchOf(area);
 }
 
 Patch Atlas::patchOf(PixelRect area) const {

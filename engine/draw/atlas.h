@@ -14,7 +14,7 @@ namespace ombrila {
 
 class PictureCodec;
 
-/// The sprites, and the one texture that holds them with spare rows below for the glyphs, so that
+/// The sprites, and the one texture that holds them with spare rows above for the glyphs, so that
 /// pictures and text go into the same draw call.
 class Atlas {
 public:
@@ -29,7 +29,7 @@ public:
     /// These need a page to have been chosen.
     Texture& texture() const { return *texture_; }
     PixelRect spareArea() const { return spareArea_; }
-    Patch patchOf(const Sprite& sprite) const { return patchOf(sprite.placeOnPage.at(page_)); }
+    Patch patchOf(const Sprite& sprite) const;
     Patch patchOf(PixelRect area) const;
 
 private:

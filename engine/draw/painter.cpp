@@ -70,7 +70,8 @@ Patch Painter::patchOf(const Picture& picture) const {
     if (!picture) return {};
     const Sprite& sprite = *picture.sprite_;
     if (!sprite.ownTexture) return frame_.atlas.patchOf(sprite);
-    if (sprite.ownTexture->size().width == 0) return {};
+    // Decoding takes a frame or two, and a picture that comes that late is better than a stutter.
+    if (sprite.ownTexture->isOnItsWay() || sprite.ownTexture->size().width == 0) return {};
     return {&sprite.ownTexture, {{0, 1}, {1, 0}}};
 }
 

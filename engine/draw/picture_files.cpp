@@ -20,6 +20,7 @@ Picture PictureFiles::fromResource(std::string_view name, bool decodeAhead) {
     if (!sprite) return {};
     opened_.insert_or_assign(std::string{name}, sprite);
     if (decodeAhead) {
+        sprite->ownTexture->expectPixels();
         // Weak, because a worker's function may be kept for a while after it has run.
         engine().workers().start([wanted = std::weak_ptr{sprite->ownTexture}] {
             if (const auto texture = wanted.lock()) texture->size();

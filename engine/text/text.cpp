@@ -103,13 +103,15 @@ Vec2 Text::preferredSize(float width) const {
 /// A text at rest gets glyphs of its very size. One that grows or shrinks gets by with a few sizes,
 /// or every frame would fill the cache with new ones.
 float Text::chooseGlyphSize(float pixelSize) {
-    constexpr float kRestingChange = 0.001f;
+    // A share of the size. No more than rounding, or a text that breathes would rest at each turn.
+    constexpr float kRestingChange = 1e-6f;
     constexpr float kSizesPerPixel = 4;
     constexpr float kSmallestMovingSize = 16;
     constexpr float kMostShrinking = 0.6f;
     constexpr float kMostGrowing = 1.2f;
 
-    const bool isAtRest = std::abs(pixelSize - std::exchange(pixelSize_, pixelSize)) < kRestingChange;
+    const bool isAtRest =
+        std::abs(pixelSize - std::exchange(pixelSize_, pixelSize)) <= pixelSize * kRestingChange;
     if (isAtRest) return std::max(1.f, std::round(pixelSize * kSizesPerPixel) / kSizesPerPixel);
     if (pixelSize >= glyphSize_ * kMostShrinking && pixelSize <= glyphSize_ * kMostGrowing) return glyphSize_;
     const float halfOctaves = std::ceil(2 * std::log2(std::max(pixelSize, kSmallestMovingSize)));

@@ -23,6 +23,10 @@ constexpr auto kRestBeforeReshaping = 500ms;
 }  // namespace
 
 void FrameLoop::run() {
+    // The first picture takes many frames' time to make. One frame without it gets start-up's own
+    // waits under way, so that the two pass together.
+    engine_.runFrame();
+    waitForNextFrame();
     while (!engine_.isQuitRequested()) {
         if (engine_.isPaused()) std::this_thread::sleep_for(kBackgroundNap);
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);

@@ -1,38 +1,34 @@
 #include "platform/sdl/picture_codec.h"
 
-#include <climits>
+#include <png.h>
 
-#include <SDL_image.h>
-
-#include "platform/sdl/surface.h"
+#include "platform/sdl/jpeg.h"
 
 namespace ombrila {
 namespace {
 
 // No renderer need take a larger texture.
 constexpr int kLongestSide = 8192;
+constexpr std::string_view kStartOfJpeg = "\xFF\xD8";
+
+Bitmap decodePng(std::string_view bytes) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return {};
+    if (image.width > kLongestSide || image.height > kLongestSide) {
+        png_image_free(&image);
+        return {};
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap = Bitmap::filled({static_cast<int>(image.width), static_cast<int>(image.height)}, {});
+    if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) == 0) return {};
+    return bitmap;
+}
 
 }  // namespace
 
-SdlPictureCodec::SdlPictureCodec() {
-    // Now, because the decoders would otherwise set themselves up on whichever thread comes first.
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-}
-
 Bitmap SdlPictureCodec::decode(std::string_view bytes) {
-    if (bytes.empty() || bytes.size() > INT_MAX) return {};
-    const Owned<SDL_RWops, SDL_RWclose> stream{
-        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))};
-    // Some of these files are downloaded, so the library's many other decoders are not let at them.
-    const Surface decoded{IMG_isPNG(stream.get()) != 0   ? IMG_LoadPNG_RW(stream.get())
-                          : IMG_isJPG(stream.get()) != 0 ? IMG_LoadJPG_RW(stream.get())
-                                                         : nullptr};
-    if (!decoded || decoded->w > kLongestSide || decoded->h > kLongestSide) return {};
-
-    Bitmap bitmap = Bitmap::filled({decoded->w, decoded->h}, {});
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0) return {};
-    return bitmap;
+    return bytes.starts_with(kStartOfJpeg) ? decodeJpeg(bytes, largestFrame_, kLongestSide)
+                                           : decodePng(bytes);
 }
 
 }  // namespace ombrila

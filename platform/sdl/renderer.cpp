@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/errors.h"
 #include "engine/draw/texture.h"
@@ -32,10 +33,25 @@ PixelSize Renderer::outputSize() const {
     return size;
 }
 
+PixelSize Renderer::largestOutputSize() const {
+    glm::ivec2 window{1, 1};
+    SDL_GetWindowSize(SDL_RenderGetWindow(renderer_.get()), &window.x, &window.y);
+    float growth = 1;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        SDL_GetDisplayBounds(display, &bounds);
+        const Vec2 room = Vec2{bounds.w, bounds.h} / Vec2{window};
+        growth = std::max(growth, std::min(room.x, room.y));
+    }
+    const PixelSize output = outputSize();
+    const glm::ivec2 largest{glm::round(Vec2{output.width, output.height} * growth)};
+    return {largest.x, largest.y};
+}
+
 void Renderer::show(const DrawList& frame) {
     const bool isNew = frame != shown_;
     if (isNew) shown_ = frame;
-    std::erase_if(copies_, [](const Copy& copy) { return copy.original.expired(); });
+    dropUnusedCopies();
     if (!isNew) return;
 
     SDL_Renderer* renderer = renderer_.get();
@@ -52,7 +68,16 @@ void Renderer::show(const DrawList& frame) {
 
 void Renderer::forgetTextures() {
     copies_.clear();
+    spare_ = {};
     invalidate();
+}
+
+void Renderer::dropUnusedCopies() {
+    const auto isUnused = [](const Copy& copy) { return copy.original.expired(); };
+    for (Copy& copy : copies_) {
+        if (isUnused(copy) && copy.size.height > spare_.size.height) spare_ = std::exchange(copy, {});
+    }
+    std::erase_if(copies_, isUnused);
 }
 
 void Renderer::draw(const DrawList& frame, const Batch& batch) {
@@ -76,7 +101,7 @@ SDL_Texture* Renderer::upToDateCopyOf(const std::shared_ptr<Texture>& texture) {
     if (copy == copies_.end()) return copies_.emplace_back(upload(texture)).texture.get();
 
     if (!changed.isEmpty()) {
-        const Bitmap& pixels = texture->pixels();
+        const Bitmap& pixels = texture->changeablePixels();
         const SDL_Rect rows = toSdl(changed);
         SDL_UpdateTexture(copy->texture.get(), &rows, pixels.row(changed.y), bytesPerRow(pixels));
     }
@@ -85,9 +110,12 @@ SDL_Texture* Renderer::upToDateCopyOf(const std::shared_ptr<Texture>& texture) {
 
 Renderer::Copy Renderer::upload(const std::shared_ptr<Texture>& texture) {
     const Bitmap& pixels = texture->pixels();
-    Copy copy{texture};
-    copy.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         pixels.width, pixels.height));
+    Copy copy{texture, {pixels.width, pixels.height}};
+    if (spare_.size == copy.size) copy.texture = std::exchange(spare_, {}).texture;
+    if (!copy.texture) {
+        copy.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
+    }
     if (copy.texture) {
         SDL_SetTextureBlendMode(copy.texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);

@@ -20,6 +20,8 @@ public:
     std::string name() const;
     /// The window's size in pixels.
     PixelSize outputSize() const;
+    /// The same, were the window in its present shape as large as any display allows.
+    PixelSize largestOutputSize() const;
 
     /// Shows the frame in the middle of the window, unless it is the one on show already.
     void show(const DrawList& frame);
@@ -32,15 +34,20 @@ private:
     /// The graphics card's copy of a texture.
     struct Copy {
         std::weak_ptr<Texture> original;
+        PixelSize size;
         Owned<SDL_Texture, SDL_DestroyTexture> texture;
     };
 
+    void dropUnusedCopies();
     void draw(const DrawList& frame, const Batch& batch);
     SDL_Texture* upToDateCopyOf(const std::shared_ptr<Texture>& texture);
     Copy upload(const std::shared_ptr<Texture>& texture);
 
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     std::vector<Copy> copies_;
+    /// The tallest that is no longer used. One background follows another, and filling the last one's
+    /// memory is several times faster than filling new.
+    Copy spare_;
     DrawList shown_;
 };
 

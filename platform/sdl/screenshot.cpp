@@ -2,12 +2,11 @@
 
 #include <stdexcept>
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include "engine/draw/graphics.h"
 #include "engine/engine.h"
 #include "platform/sdl/rasteriser.h"
-#include "platform/sdl/surface.h"
 
 namespace ombrila {
 
@@ -20,9 +19,13 @@ Bitmap Screenshots::take(Engine& engine) const {
 }
 
 void Screenshots::save(Engine& engine, const std::filesystem::path& file) const {
-    Bitmap picture = take(engine);
-    if (IMG_SavePNG(surfaceOver(picture).get(), file.c_str()) != 0) {
-        throw std::runtime_error("Cannot write " + file.string() + ": " + SDL_GetError());
+    const Bitmap picture = take(engine);
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(picture.width),
+                    .height = static_cast<png_uint_32>(picture.height),
+                    .format = PNG_FORMAT_RGBA};
+    if (png_image_write_to_file(&image, file.c_str(), 0, picture.pixels.data(), 0, nullptr) == 0) {
+        throw std::runtime_error("Cannot write " + file.string() + ": " + &image.message[0]);
     }
 }
 

@@ -1,13 +1,14 @@
 #include "platform/sdl/window.h"
 
 #include <cstdlib>
+#include <future>
 #include <stdexcept>
 
-#include <SDL_image.h>
-
+#include "engine/base/files.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/muted_stderr.h"
+#include "platform/sdl/picture_codec.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/subsystem.h"
 #include "platform/sdl/surface.h"
@@ -49,8 +50,13 @@ Vec2 desktopSize() {
     return SDL_GetDisplayUsableBounds(0, &usable) == 0 ? Vec2{usable.w, usable.h} : kUnknownDesktop;
 }
 
-OwnedWindow openWindow(const Subsystem& video, Screen screen, const std::filesystem::path& icon) {
+/// Not before the video runs, because SDL cannot start two of its parts at once.
+std::future<void> startBeside(const Subsystem& video, const Action& work) {
     requireDisplay(video);
+    return work ? std::async(std::launch::async, work) : std::future<void>{};
+}
+
+OwnedWindow openWindow(Screen screen, const std::filesystem::path& icon) {
     const Vec2 shape{screen.width, screen.height};
     const glm::ivec2 size{glm::round(fitInto(desktopSize() * kShareOfDesktop, shape))};
     // Hidden until it has a renderer, for which SDL may have to make the window anew.
@@ -61,7 +67,8 @@ OwnedWindow openWindow(const Subsystem& video, Screen screen, const std::filesys
 
     const glm::ivec2 smallest{fitInto(kSmallestRoom, shape)};
     SDL_SetWindowMinimumSize(window.get(), smallest.x, smallest.y);
-    if (const Surface picture{IMG_Load(icon.c_str())}) SDL_SetWindowIcon(window.get(), picture.get());
+    Bitmap picture = SdlPictureCodec{}.decode(readFile(icon).value_or(""));
+    if (!picture.isEmpty()) SDL_SetWindowIcon(window.get(), surfaceOver(picture).get());
     // Nothing is typed, and an input method would swallow keys.
     SDL_StopTextInput();
     return window;
@@ -70,19 +77,26 @@ OwnedWindow openWindow(const Subsystem& video, Screen screen, const std::filesys
 }  // namespace
 
 struct Window::Parts {
-    Parts(Screen screen, const std::filesystem::path& icon) : window(openWindow(video, screen, icon)) {}
+    Parts(Screen screen, const std::filesystem::path& icon, const Action& meanwhile)
+        : sideWork(startBeside(video, meanwhile)), window(openWindow(screen, icon)) {}
 
     Subsystem video = startVideo();
+    std::future<void> sideWork;
     OwnedWindow window;
     Renderer renderer{*window};
 };
 
-Window::Window(Device& device, const std::filesystem::path& resourceFolder)
-    : parts_(std::make_unique<Parts>(device.screen, resourceFolder / "icon.png")) {
+Window::Window(Device& device, const std::filesystem::path& resourceFolder, const Action& meanwhile)
+    : parts_(std::make_unique<Parts>(device.screen, resourceFolder / "icon.png", meanwhile)) {
+    if (meanwhile) parts_->sideWork.get();
     device.graphics = parts_->renderer.name();
 }
 
 Window::~Window() = default;
+
+PixelSize Window::largestFrame() const {
+    return parts_->renderer.largestOutputSize();
+}
 
 void Window::run(Engine& engine) {
     SDL_ShowWindow(parts_->window.get());

@@ -7,12 +7,13 @@
 
 namespace ombrila {
 
-std::string KPXAdsBase::getPlacementAd(int ID) {
+const std::string& KPXAdsBase::getPlacementAd(int ID) {
     for (const auto& [placement, unit] : KPXGameSettings::dictAdUnitIds) {
         if (placement == ID) return unit;
     }
     KPX::e("Missing placement for ID " + std::to_string(ID));
-    return {};
+    static const std::string none;
+    return none;
 }
 
 int KPXAdsBase::getAdID(const std::string& unit) {

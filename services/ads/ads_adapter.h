@@ -42,7 +42,7 @@ public:
     virtual bool wasAlreadyInited() { return false; }
 
     /// Empty, with an error line, for an unknown ID.
-    static std::string getPlacementAd(int ID);
+    static const std::string& getPlacementAd(int ID);
     /// The first ID that has this unit; -1, with an error line, for an unknown unit.
     static int getAdID(const std::string& unit);
 

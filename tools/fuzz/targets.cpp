@@ -87,8 +87,8 @@ void levelText(Stand& stand, std::string_view input) {
     }
     if (!stand.loadData()) return;
     walkJourney(stand);
-    playLevel(stand, GameData::gameLevels.front()->lvlID);
-    playLevel(stand, GameData::gameLevels.back()->lvlID);
+    playLevel(stand, GameData::gameLevels.ids().front());
+    playLevel(stand, GameData::gameLevels.ids().back());
 }
 
 void zones(Stand& stand, std::string_view input) {

@@ -14,6 +14,7 @@ namespace ombrila {
 
 Pilot::Pilot(Device& device, const Flight& flight)
     : clock(flight.date),
+      codec_(flight.largestFrame),
       machine_{.clock = clock,
                .device = device,
                .pictureCodec = codec_,
@@ -129,6 +130,8 @@ void Pilot::spell(const std::string& word) {
 }
 
 void Pilot::shot(const std::filesystem::path& file) {
+    // Waits for the pictures that are still being decoded.
+    clock.advance({});
     Screenshots{}.save(*engine_, file);
 }
 

@@ -24,6 +24,8 @@ struct Flight {
     CalendarTime date;
     std::uint64_t seed = 1;
     AudioOutput* audioOutput = nullptr;
+    /// See `SdlPictureCodec`.
+    PixelSize largestFrame;
 };
 
 /// Runs the whole game with no window, on a virtual clock. It may read the game's state, but acts

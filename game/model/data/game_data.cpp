@@ -11,7 +11,7 @@ namespace ombrila {
 namespace {
 
 const OnRunEnd forgetData{[] {
-    GameData::gameLevels.clear();
+    GameData::gameLevels = {};
     GameData::zonesData.clear();
     GameData::map_levelsZoneOB.clear();
     GameData::obZonesLevels.clear();
@@ -26,9 +26,9 @@ bool hasZone(int levelId) {
 
 std::vector<int> levelIdsOf(const ZoneModel& zone) {
     std::vector<int> ids;
-    for (const LevelPtr& level : GameData::gameLevels) {
-        if (level->lvlID > zone.toID) break;
-        if (zone.existInLevelRange(level->lvlID)) ids.push_back(level->lvlID);
+    for (const int id : GameData::gameLevels.ids()) {
+        if (id > zone.toID) break;
+        if (zone.existInLevelRange(id)) ids.push_back(id);
     }
     return ids;
 }
@@ -36,8 +36,7 @@ std::vector<int> levelIdsOf(const ZoneModel& zone) {
 }  // namespace
 
 LevelPtr GameData::getLevel(CurrentLevel level) {
-    const auto found = std::ranges::find(gameLevels, level.level, &LevelModel::lvlID);
-    return found == gameLevels.end() ? nullptr : *found;
+    return gameLevels.find(level.level);
 }
 
 LevelPtr GameData::getActiveLevel() {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/model/data/current_level.h"
-#include "game/model/data/level_model.h"
+#include "game/model/data/level_list.h"
 #include "game/model/data/tuning.h"
 #include "game/model/data/zone_model.h"
 
@@ -15,7 +15,7 @@ namespace ombrila {
 /// The levels, zones and dictionary of the word language, which `JSONUtils` loads. Main thread
 /// only. A lookup that finds nothing gives null, and what it finds outlives any reload.
 struct GameData : Tuning {
-    static inline std::vector<LevelPtr> gameLevels;
+    static inline LevelList gameLevels;
     static inline std::vector<ZonePtr> zonesData;
     /// The position of each level's zone, at level id - 1.
     static inline std::vector<int> map_levelsZoneOB;
@@ -28,12 +28,12 @@ struct GameData : Tuning {
     static inline std::string loadedLanguage;
 
     static int getMaxLevels() { return static_cast<int>(gameLevels.size()); }
-    static const std::vector<LevelPtr>& getActive() { return gameLevels; }
+    static const LevelList& getActive() { return gameLevels; }
     static LevelPtr getLevel(CurrentLevel level);
     /// The level being played, or about to be.
     static LevelPtr getActiveLevel();
     static void setOldLvlModel(LevelPtr level) { oldLvlModel = std::move(level); }
-    static void addGameLevel(LevelPtr level) { gameLevels.push_back(std::move(level)); }
+    static void addGameLevel(LevelPtr level) { gameLevels.add(std::move(level)); }
     static bool isNormalModeGame() { return true; }
 
     static int getZonesCountForActiveMode() { return static_cast<int>(zonesData.size()); }

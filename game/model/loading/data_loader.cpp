@@ -25,7 +25,7 @@ struct JSONUtils::Load {
     std::string prefix;
     OnFinishLoadingDelegate end;
     Dictionary dictionary;
-    std::vector<LevelPtr> levels;
+    LevelList levels;
 };
 
 namespace {
@@ -131,7 +131,7 @@ void JSONUtils::continueWithLevels(Load& load) {
 }
 
 void JSONUtils::chooseNextParser(Load& load) {
-    load.levels.clear();
+    load.levels = {};
     parseLevels(load);
 }
 

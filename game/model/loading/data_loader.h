@@ -8,7 +8,7 @@
 
 #include "engine/base/handle.h"
 #include "framework/core/save/json.h"
-#include "game/model/data/level_model.h"
+#include "game/model/data/level_list.h"
 
 namespace ombrila {
 
@@ -28,7 +28,7 @@ public:
     /// Throws when the resource is missing.
     static void parseStartZonesInfo();
     /// The zone position of each level. Both must be in increasing order.
-    static void createMapFor(std::vector<int>& list, const std::vector<LevelPtr>& levels);
+    static void createMapFor(std::vector<int>& list, const LevelList& levels);
 
     // A member or element read from its text form: empty, 0 or false when that does not work.
 

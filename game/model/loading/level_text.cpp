@@ -89,19 +89,9 @@ void readOldWords(const Json& words, bool areBonus, std::string_view language, L
     for (const Json& word : strict::list(words)) level.words.push_back(readOldWord(word, areBonus, language));
 }
 
-}  // namespace
+enum class BonusWords { Read, Skip };
 
-std::vector<LevelPtr> readLevelText(std::string_view text, std::string_view language) {
-    std::vector<LevelPtr> levels;
-    for (const std::string_view line : linesOf(text)) {
-        if (std::ranges::count(line, '\t') >= kFewestTabsOfALevel) {
-            levels.push_back(readLevelLine(line, language));
-        }
-    }
-    return levels;
-}
-
-LevelPtr readLevelLine(std::string_view line, std::string_view language) {
+LevelPtr readLine(std::string_view line, std::string_view language, BonusWords bonusWords) {
     const auto fields = strings::split(line, "\t");
     auto level = std::make_shared<LevelModel>();
     level->fullJSON = line;
@@ -117,6 +107,7 @@ LevelPtr readLevelLine(std::string_view line, std::string_view language) {
     bool areBonus = false;
     for (std::size_t index = kFirstWord; index < fields.size(); ++index) {
         if (fields[index] == kBonusWordsFollow) {
+            if (bonusWords == BonusWords::Skip) break;
             areBonus = true;
         } else if (!fields[index].empty()) {
             level->words.push_back(readWordEntry(fields[index], areBonus, language));
@@ -124,6 +115,22 @@ LevelPtr readLevelLine(std::string_view line, std::string_view language) {
     }
     buildGrid(*level);
     return level;
+}
+
+}  // namespace
+
+LevelList readLevelText(std::string_view text, std::string_view language) {
+    LevelList levels{std::string{language}};
+    for (const std::string_view line : linesOf(text)) {
+        if (std::ranges::count(line, '\t') < kFewestTabsOfALevel) continue;
+        // Bonus words are most of the text, and none can make a level fail.
+        levels.addLine(readLine(line, language, BonusWords::Skip)->lvlID, std::string{line});
+    }
+    return levels;
+}
+
+LevelPtr readLevelLine(std::string_view line, std::string_view language) {
+    return readLine(line, language, BonusWords::Read);
 }
 
 LevelPtr readOldLevelJson(const Json& object, std::string_view language) {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "framework/core/save/json.h"
-#include "game/model/data/level_model.h"
+#include "game/model/data/level_list.h"
 
 /// Levels as text. One line is one level, with tabs between its fields:
 ///     id  width  height  wheel letters  word|column|row|across ...  nIG  bonus word ...
@@ -12,8 +11,8 @@
 /// hold. `language` decides which accents a spelled word may leave out.
 namespace ombrila {
 
-/// Lines of fewer than three fields are skipped.
-std::vector<LevelPtr> readLevelText(std::string_view text, std::string_view language);
+/// Checks every level. Lines of fewer than three fields are skipped.
+LevelList readLevelText(std::string_view text, std::string_view language);
 LevelPtr readLevelLine(std::string_view line, std::string_view language);
 /// The form in which old versions kept the level in progress.
 LevelPtr readOldLevelJson(const Json& object, std::string_view language);

@@ -63,19 +63,18 @@ void JSONUtils::parseStartZonesInfo() {
     GC::screens().updateProgress();
 }
 
-void JSONUtils::createMapFor(std::vector<int>& list, const std::vector<LevelPtr>& levels) {
+void JSONUtils::createMapFor(std::vector<int>& list, const LevelList& levels) {
     const std::vector<ZonePtr>& zones = GameData::zonesData;
     list.clear();
     std::size_t position = 0;
     std::int64_t previousId = 0;
-    for (const LevelPtr& level : levels) {
+    for (const int id : levels.ids()) {
         if (zones.empty()) break;
-        const std::int64_t id = level->lvlID;
         // A level that no later zone holds ends up in the last.
-        while (position + 1 < zones.size() && !zones[position]->existInLevelRange(level->lvlID)) ++position;
+        while (position + 1 < zones.size() && !zones[position]->existInLevelRange(id)) ++position;
         list.push_back(static_cast<int>(position));
-        if (zones[position]->existInLevelRange(level->lvlID) && id != previousId + 1) {
-            KPX::e(fmt::format("(OB)Missing lvl: {}", id - 1));
+        if (zones[position]->existInLevelRange(id) && id != previousId + 1) {
+            KPX::e(fmt::format("(OB)Missing lvl: {}", std::int64_t{id} - 1));
         }
         previousId = id;
     }

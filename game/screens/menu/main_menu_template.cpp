@@ -14,6 +14,7 @@ namespace {
 /// behind it; when the menu fades into the level, the landscape then seems to stay.
 class MenuLandscape final : public Image {
     void whenEnabled() override { follow(); }
+    void whenDisabled() override { picture = {}; }
     void afterFrame() override { follow(); }
 
     void follow() {

@@ -4,11 +4,13 @@
 #include "engine/base/files.h"
 #include "engine/draw/graphics.h"
 #include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 #include "engine/draw/texture.h"
 #include "engine/text/text.h"
+#include "platform/sdl/picture_codec.h"
 #include "platform/sdl/screenshot.h"
-#include "tests/support/allocations.h"
 #include "tests/support/test_engine.h"
+#include "tools/bench/allocations.h"
 
 namespace ombrila {
 namespace {
@@ -147,6 +149,39 @@ TEST_F(Drawing, APictureIsSharedAndGoesWithItsLastHolder) {
     frame();
 
     EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(Drawing, AFrameDoesNotWaitForAPictureThatIsOnItsWay) {
+    const auto texture = std::make_shared<Texture>([] { return Bitmap::filled({2, 2}, kRedPixel); });
+    texture->expectPixels();
+    panels().addChild("late").stretch().add<Image>(
+        Picture{std::make_shared<Sprite>(Sprite{.ownTexture = texture})});
+    EXPECT_THAT(frame().batches, testing::IsEmpty());
+
+    engine().workers().start([texture] { texture->pixels(); });
+    runFrames();
+    EXPECT_EQ(frame().batches.size(), 1U);
+}
+
+TEST_F(Drawing, AJpegIsDecodedNoLargerThanAFrameNeeds) {
+    const struct {
+        const char* file;
+        PixelSize frame;
+        PixelSize decoded;
+    } cases[] = {
+        {kBackground, {}, {1200, 1600}},
+        {kBackground, {607, 1080}, {750, 1000}},
+        {kBackground, {1215, 2160}, {1200, 1600}},
+        {"Journey/forest", {607, 1080}, {660, 280}},
+    };
+    for (const auto& [file, frameSize, decoded] : cases) {
+        const std::string jpeg = readFile(engine().resourceFolder() / (std::string{file} + ".jpg")).value();
+        SdlPictureCodec codec{frameSize};
+        const Bitmap bitmap = codec.decode(jpeg);
+        ASSERT_EQ((PixelSize{bitmap.width, bitmap.height}), decoded) << file;
+        EXPECT_EQ(bitmap.pixels.back().a, 255);
+        EXPECT_TRUE(codec.decode(jpeg.substr(0, 100) + "\xFF\xDA no picture").isEmpty());
+    }
 }
 
 TEST_F(Drawing, WhatIsNoPictureIsEmpty) {

@@ -5,8 +5,8 @@
 #include "framework/core/jobs/frame_timer.h"
 #include "framework/core/jobs/thread.h"
 #include "framework/core/utils/utils.h"
-#include "tests/support/allocations.h"
 #include "tests/support/test_game.h"
+#include "tools/bench/allocations.h"
 
 namespace ombrila {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-// Replaces the program's operator new, so only one source of a test program may include this. It is
-// kept out of the support library, where it would blunt the sanitizers in every other program.
+// Replaces the program's operator new, so only one source of a program may include this. It is kept
+// out of the tests' support library, where it would blunt the sanitizers in every other program.
 
 #include <cstdlib>
 #include <new>
