@@ -32,7 +32,8 @@ void addLogo(MainMenuUI& menu, Node& stage) {
 }
 
 void addPlayButtons(MainMenuUI& menu, Node& stage) {
-    Node& breathing = kit::group(stage, "playPlace", {anchor::center, {0, -190}});
+    // Below the horizon, where it hides no landmark.
+    Node& breathing = kit::group(stage, "playPlace", {anchor::center, {0, -285}});
     breathing.add<LifeAnimScript>();
     menu.btnPlay = kit::button<VelqoButtonV2>(breathing, "btnPlay", theme::primary,
                                               {anchor::center, {0, 0}, theme::largeButtonSize});
@@ -40,7 +41,7 @@ void addPlayButtons(MainMenuUI& menu, Node& stage) {
     menu.btnPlay->effectList = {kit::shine(kit::faceOf(menu.btnPlay->node()))};
 
     menu.btnPlane =
-        kit::roundButton(stage, "btnPlane", "icon_journey", {anchor::center, {0, -390}, Vec2{132}});
+        kit::roundButton(stage, "btnPlane", "icon_journey", {anchor::center, {0, -455}, Vec2{124}});
     menu.btnDailyPuzzle =
         kit::button<VelqoButtonV2>(stage, "btnDailyPuzzle", theme::reward, {anchor::center, {0, -40}});
 }
