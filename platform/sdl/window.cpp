@@ -53,7 +53,12 @@ Vec2 desktopSize() {
 /// Not before the video runs, because SDL cannot start two of its parts at once.
 std::future<void> startBeside(const Subsystem& video, const Action& work) {
     requireDisplay(video);
-    return work ? std::async(std::launch::async, work) : std::future<void>{};
+    if (!work) return {};
+    return std::async(std::launch::async, [work] {
+        work();
+        // SDL keeps its error text per thread, and frees it by itself only on threads that it made.
+        SDL_TLSCleanup();
+    });
 }
 
 OwnedWindow openWindow(Screen screen, const std::filesystem::path& icon) {

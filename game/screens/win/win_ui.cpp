@@ -118,9 +118,7 @@ bool FinishGameUI::areMoreLevelsAvailable() const {
 Action FinishGameUI::chooseFollowUp() {
     const int wonLevel = endLevelData.activePreviousLevel;
     if (!areMoreLevelsAvailable()) {
-        return [] {
-            DialogUtils::showIllustrated("trophy", KPXLoc::Get("winui_dialog_won_all_levels"), {});
-        };
+        return [] { DialogUtils::showIllustrated("trophy", KPXLoc::Get("winui_dialog_won_all_levels"), {}); };
     }
     if (wonLevel == kGiftLevel && (!GC::game()->is300CoinsTaken || KPX::isDeveloperVersion())) {
         return [this] { DialogUtils::showDialogClaimForWinUI([this](KPXButtonType) { claimGift(); }); };
