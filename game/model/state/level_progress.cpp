@@ -69,7 +69,9 @@ int ActivePlayingLevel::getNumberOfHintsOnTheMap() const {
 }
 
 bool ActivePlayingLevel::areAll(const Cells& cells, bool (*test)(GridMapType)) const {
-    return std::ranges::all_of(cells, [&](int cell) { return test(getMapType(cell)); });
+    // A record without cells holds no level, so nothing in it is open or hidden.
+    return !activeMapGrid.empty() &&
+           std::ranges::all_of(cells, [&](int cell) { return test(getMapType(cell)); });
 }
 
 bool ActivePlayingLevel::isWordAlreadyUnlocked(const Cells& cells) const {
