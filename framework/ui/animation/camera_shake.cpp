@@ -30,10 +30,14 @@ void KPXCameraShakeScript::startShaking(float seconds) {
 
 void KPXCameraShakeScript::afterFrame() {
     if (!canShake || !camTransform || engine().time().scale < kSlowestShakenScale) return;
-    canShake = shakeDuration > 0;
-    const Vec2 jolt = canShake ? pointInUnitCircle(engine().random()) * shakeAmount : Vec2{0, 0};
-    camTransform->setLocalPosition(originalPos + jolt);
-    shakeDuration -= engine().time().delta * decreaseFactor;
+    if (shakeDuration > 0) {
+        camTransform->setLocalPosition(originalPos + pointInUnitCircle(engine().random()) * shakeAmount);
+        shakeDuration -= engine().time().delta * decreaseFactor;
+        return;
+    }
+    shakeDuration = 0;
+    camTransform->setLocalPosition(originalPos);
+    canShake = false;
 }
 
 }  // namespace ombrila

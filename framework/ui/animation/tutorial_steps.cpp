@@ -38,7 +38,7 @@ void KPXTutorialCtrl::playNextTutorial(const StepCallback& pre, StepCallback pos
 }
 
 void KPXTutorialCtrl::_playTutorialFor(int step, const StepCallback& pre, StepCallback post) {
-    if (step >= std::ssize(tutorialObjects)) return;
+    if (step < 0 || step >= std::ssize(tutorialObjects)) return;
     node().setActive(true);
     KPXUtils::enable(unclickableBackgroundObj);
     hideSteps();

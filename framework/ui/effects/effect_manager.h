@@ -36,7 +36,11 @@ public:
     }
     template <class T>
     static T* Emit(const Template& recipe, Node* builtUnder = nullptr) {
-        return dynamic_cast<T*>(emitContent(recipe, builtUnder));
+        IKPXContent* content = emitContent(recipe, builtUnder);
+        auto* effect = dynamic_cast<T*>(content);
+        // A copy of another type would stay on the interface root, unplayed, for ever.
+        if (content && !effect) content->Kill();
+        return effect;
     }
     /// `source` is a key or a template; `position` is in world units.
     template <class T, class Source>

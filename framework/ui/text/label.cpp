@@ -26,10 +26,12 @@ KPXFontMgr* KPXLabel::fontMgr() {
 }
 
 void KPXLabel::whenAwake() {
+    startFontSize = static_cast<int>(style.fontSize);
     if (KPXGameSettings::autoSetAutoFont && !style.autoSize) shrinkToFit();
+    startMaterialName = material().name;
     if (!fontMgr()) return;
-    fontType = fontMgr()->getFontTypeFromName(material().name);
-    KPX::d("Adding font: " + node().name() + " > " + nameOf(fontType) + " mat: " + material().name);
+    fontType = fontMgr()->getFontTypeFromName(startMaterialName);
+    KPX::d("Adding font: " + node().name() + " > " + nameOf(fontType) + " mat: " + startMaterialName);
     fontMgr()->addLabel(*this);
 }
 
@@ -39,6 +41,7 @@ void KPXLabel::whenDestroyed() {
 
 void KPXLabel::setFontSize(float size) {
     style.fontSize = size;
+    startFontSize = static_cast<int>(size);
     if (style.autoSize) shrinkToFit();
 }
 

@@ -32,6 +32,10 @@ public:
     void setNewFontMaterial(const TextMaterial* newFontMaterial);
     void refreshFont(const Font* fontAsset, const TextMaterial* newFontMaterial);
 
+    /// As designed, before any shrinking; learnt when the label wakes.
+    int startFontSize = 0;
+    std::string startMaterialName;
+
     KPXFontType getFontType() const { return fontType; }
     const std::string& getStartFontName() const { return material().name; }
     static KPXFontMgr* fontMgr();

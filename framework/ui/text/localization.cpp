@@ -23,7 +23,7 @@ struct Language {
     const char* code = "";
 };
 
-constexpr Language kKnownLanguages[] = {
+constexpr Language LANGUAGE_DICTIONARY[] = {
     {Languages::RUSSIAN, "Русский", "RU"},
     {Languages::ENGLISH, "English", "EN"},
     {Languages::GERMAN, "Deutsche", "DE"},
@@ -46,18 +46,18 @@ constexpr Language kKnownLanguages[] = {
 
 constexpr std::int64_t kNoNumber = -1;
 
-Table texts;
+Table mDictionary;
 int tablesLoaded = 0;
-std::vector<std::string> offeredLanguages;
+std::vector<std::string> mLanguages;
 
 const OnRunEnd forgetTexts{[] {
-    texts.clear();
-    offeredLanguages.clear();
+    mDictionary.clear();
+    mLanguages.clear();
 }};
 
 Language languageOf(std::string_view id) {
-    const auto* found = std::ranges::find(kKnownLanguages, id, &Language::id);
-    return found == std::end(kKnownLanguages) ? Language{} : *found;
+    const auto* found = std::ranges::find(LANGUAGE_DICTIONARY, id, &Language::id);
+    return found == std::end(LANGUAGE_DICTIONARY) ? Language{} : *found;
 }
 
 std::optional<std::string> readTable(const std::string& language) {
@@ -83,13 +83,13 @@ std::optional<Table> parseTable(std::string bytes) {
 }  // namespace
 
 std::string KPXLocalization::Get(std::string_view key) {
-    const auto found = texts.find(key);
-    return found == texts.end() ? std::string{} : found->second;
+    const auto found = mDictionary.find(key);
+    return found == mDictionary.end() ? std::string{} : found->second;
 }
 
 std::vector<std::string> KPXLocalization::getAllKeys() {
     std::vector<std::string> keys;
-    for (const auto& entry : texts) keys.push_back(entry.first);
+    for (const auto& entry : mDictionary) keys.push_back(entry.first);
     return keys;
 }
 
@@ -105,7 +105,7 @@ void KPXLocalization::loadLocalization(std::string languageToLoad) {
         bytes = readTable(ENGLISH);
     }
     if (std::optional<Table> table = bytes ? parseTable(std::move(*bytes)) : std::nullopt) {
-        texts = std::move(*table);
+        mDictionary = std::move(*table);
         ++tablesLoaded;
     }
 }
@@ -115,11 +115,11 @@ int KPXLocalization::tableVersion() {
 }
 
 void KPXLocalization::addLang(const std::string& lang) {
-    if (std::ranges::find(offeredLanguages, lang) == offeredLanguages.end()) offeredLanguages.push_back(lang);
+    if (std::ranges::find(mLanguages, lang) == mLanguages.end()) mLanguages.push_back(lang);
 }
 
 const std::vector<std::string>& KPXLocalization::getAvailableLangs() {
-    return offeredLanguages;
+    return mLanguages;
 }
 
 std::string KPXLocalization::getLanguageName(std::string_view langID) {

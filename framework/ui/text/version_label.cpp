@@ -5,8 +5,12 @@
 
 namespace ombrila {
 
+void KPXVersionScript::whenAwake() {
+    tvVersion = node().get<KPXLabel>();
+}
+
 void KPXVersionScript::refreshVersion() {
-    if (auto* label = node().get<KPXLabel>(); label && KPX::instance()) label->setText(KPX::getGameVersion());
+    if (tvVersion && KPX::instance()) tvVersion->setText(KPX::getGameVersion());
 }
 
 }  // namespace ombrila

@@ -64,6 +64,7 @@ TEST_F(Effects, AreFoundByTypeAndNameAndMayOutliveTheirEnd) {
     EXPECT_EQ(IKPXContent::Count<KPXEffect>(), 2);
 
     IKPXContent::KillEverything();
+    EXPECT_EQ(KPXEffectMgr::Emit<Spark>(*KPXEffectMgr::GetPrefab<Smoke>()), nullptr);
     game.run.runFrames();
     EXPECT_EQ(game.run.panels().childCount(), 0);
 }

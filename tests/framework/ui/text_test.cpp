@@ -78,6 +78,8 @@ TEST(Labels, LearnTheirStyleAndSizeAndLeaveTheManagerWhenDestroyed) {
     VelqoLabel& kept = *kit::text(game.run.panels(), "kept", theme::body.sized(36.5f).outlined());
     EXPECT_EQ(kept.getFontType(), KPXFontType::FontOutline);
     EXPECT_EQ(kept.style.autoSize, (FontSizeRange{26, 36}));
+    EXPECT_EQ(kept.startFontSize, 36);
+    EXPECT_EQ(kept.startMaterialName, "FredokaOne-Regular Outline");
     kept.setFontSize(80);
     EXPECT_EQ(kept.shownFontSize(), 80);
 
