@@ -27,7 +27,7 @@ auto progress() {
                       GC::game()->userSpecial_freeLetters};
 }
 
-TEST(MainRoad, ANewPlayerGetsFromTheLanguageChoiceThroughTwelveLevels) {
+TEST(MainRoad, ANewPlayerGoesThroughTwelveLevelsAndFindsALevelThatWasQuitAsItWasLeft) {
     TestPlayer player{{.language = SystemLanguage::Finnish}};
     ASSERT_TRUE(player.waitUntil([] { return TestPlayer::reads("Español"); }));
     EXPECT_THAT(player.panels(), ElementsAre("StartLogoUI", "LanguageUI"));
@@ -62,6 +62,15 @@ TEST(MainRoad, ANewPlayerGetsFromTheLanguageChoiceThroughTwelveLevels) {
     player.restart();
     ASSERT_TRUE(player.waitUntil([] { return TestPlayer::reads("Niveau 13"); }));
     EXPECT_TRUE(GC::game()->is300CoinsTaken);
+
+    // On the way in, the day's reward is taken, so that the next start brings none.
+    player.enterLevel();
+    player.spell(GC::getActiveLevel()->getLockedWords().front()->wordToEqual);
+    player.wait(3s);
+    const auto left = progress();
+    player.restart();
+    player.enterLevel();
+    EXPECT_EQ(progress(), left);
 }
 
 TEST(MainRoad, ALevelThatWasQuitIsFoundAsItWasLeft) {
