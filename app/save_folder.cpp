@@ -35,6 +35,10 @@ SaveFolder::SaveFolder(std::filesystem::path path) : path_(std::move(path)) {
     requireWritable(path_);
     // The lock is on the folder itself, so it leaves no file and ends with the process however that ends.
     descriptor_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ < 0) {
+        throw std::runtime_error("cannot open the save folder " + path_.string() + ": " +
+                                 std::generic_category().message(errno));
+    }
     if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(descriptor_);
         throw std::runtime_error("another game is running on the save folder " + path_.string());

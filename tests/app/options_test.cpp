@@ -1,5 +1,9 @@
 #include "app/options.h"
 
+#include <array>
+#include <vector>
+
+#include <CLI/CLI.hpp>
 #include <gmock/gmock.h>
 
 #include "app/save_folder.h"
@@ -10,6 +14,33 @@ namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+TEST(Options, ABadCommandLineIsRefusedWithItsReason) {
+    const struct {
+        std::vector<const char*> words;
+        const char* reason;
+    } cases[] = {
+        {{"--sav-dir", "x"}, "--sav-dir"}, {{"--device", "watch"}, "watch not in"},
+        {{"--device"}, "--device"},        {{"--save-dir", ""}, "the path is empty"},
+        {{"--settings="}, "--settings"},   {{"level"}, "level"},
+    };
+    for (const auto& [words, reason] : cases) {
+        std::vector<const char*> argv{"ombrila"};
+        argv.insert(argv.end(), words.begin(), words.end());
+        CLI::App program;
+        Options options;
+        EXPECT_THAT([&] { options.parse(program, static_cast<int>(argv.size()), argv.data()); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(reason)))
+            << words.front();
+    }
+
+    const std::array argv{"ombrila", "--device", "tablet", "--save-dir", "saves"};
+    CLI::App program;
+    Options options;
+    EXPECT_EQ(options.parse(program, argv.size(), argv.data()), std::nullopt);
+    EXPECT_EQ(options.screen.width, Screen::tablet().width);
+    EXPECT_EQ(options.saveFolderFor(Settings{}), std::filesystem::absolute("saves"));
+}
 
 TEST(Options, ABadSettingsFileIsRefusedWithItsReason) {
     const struct {

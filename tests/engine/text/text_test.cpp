@@ -1,5 +1,7 @@
 #include "engine/text/text.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/utf8.h"
@@ -128,6 +130,58 @@ TEST_F(Texts, TagsColourTheLettersButNotTheirOutline) {
     }
 
     EXPECT_EQ(colors, "gggggwrbrw");
+}
+
+TEST_F(Texts, AccentedCapitalsKeepTheirMarksInEveryMaterial) {
+    struct Ink {
+        Rect white{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        Vec2 greenSum{0, 0};
+        int green = 0;
+    };
+    // Each effect on a band of its own, the plain letters left and the marked ones right.
+    constexpr TextEffect kEffects[] = {TextEffect::None, TextEffect::Outline, TextEffect::Shadow};
+    constexpr float kBand = 400;
+    for (int band = 0; band < 3; ++band) {
+        for (const auto& [column, words] : {std::pair{0, "ENO"}, {1, "ÉÑŒ"}}) {
+            Text& text = addText(words, 100, {340, 200});
+            text.node().setAnchoredPosition(
+                {(static_cast<float>(column) - 0.5f) * 350, (1.f - band) * kBand});
+            text.setEffect(kEffects[band]);
+            text.effectColor = {0, 1, 0};
+        }
+    }
+
+    const Bitmap seen = Screenshots{}.take(engine());
+    Ink inks[3][2];
+    for (int y = 0; y < seen.height; ++y) {
+        const int band = std::clamp(static_cast<int>((y - 667 + kBand * 1.5f) / kBand), 0, 2);
+        for (int x = 0; x < seen.width; ++x) {
+            const Rgba pixel = seen.row(y)[x];
+            Ink& ink = inks[band][x < 375 ? 0 : 1];
+            const Vec2 point{x, y};
+            if (pixel.r > 128 && pixel.b > 128) {
+                ink.white = {glm::min(ink.white.min, point), glm::max(ink.white.max, point + 1.f)};
+            } else if (pixel.g > pixel.r + 60) {
+                ink.greenSum += point;
+                ++ink.green;
+            }
+        }
+    }
+
+    for (int band = 0; band < 3; ++band) {
+        const auto& [plain, marked] = inks[band];
+        SCOPED_TRACE(band);
+        // The accents reach above the capitals, and the ligature is wider than the letter.
+        EXPECT_LT(marked.white.min.y, plain.white.min.y - 10);
+        EXPECT_NEAR(marked.white.max.y, plain.white.max.y, 2);
+        EXPECT_GT(marked.white.size().x, plain.white.size().x + 20);
+        EXPECT_EQ(marked.green > 0, band > 0);
+    }
+    // The outline lies all around the letters, the shadow below them.
+    const Ink& outline = inks[1][1];
+    const Ink& shadow = inks[2][1];
+    EXPECT_NEAR((outline.greenSum / static_cast<float>(outline.green)).x, outline.white.center().x, 10);
+    EXPECT_GT((shadow.greenSum / static_cast<float>(shadow.green)).y, shadow.white.center().y + 3);
 }
 
 TEST_F(Texts, AScaleAnimationRasterisesOnlyAFewSizes) {

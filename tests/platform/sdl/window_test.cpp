@@ -18,19 +18,33 @@
 namespace ombrila {
 namespace {
 
-class QuitWatcher final : public Component {
+class LifeWatcher final : public Component {
 public:
     bool hasSeenQuit = false;
+    int backgroundVisits = 0;
+    int framesInBackground = 0;
 
 private:
+    void eachFrame() override { ++frames_; }
+    void whenPaused(bool isPaused) override {
+        if (isPaused) {
+            ++backgroundVisits;
+            framesAtPause_ = frames_;
+        } else {
+            framesInBackground += frames_ - framesAtPause_;
+        }
+    }
     void whenQuit() override { hasSeenQuit = true; }
+
+    int frames_ = 0;
+    int framesAtPause_ = 0;
 };
 
-TEST(RealWindow, AClickReachesItsButtonAndASignalQuits) {
+TEST(RealWindow, AClickReachesItsButtonAHiddenWindowRestsAndASignalQuits) {
     if (ranOnOwnDisplay()) return;
     TestEngine game;
     Window window{game.device, installedResources()};
-    const auto& watcher = game.panels().addChild("watcher").add<QuitWatcher>();
+    const auto& watcher = game.panels().addChild("watcher").add<LifeWatcher>();
     std::string clicked;
     for (const auto& [name, corner] :
          {std::pair{"top left", anchor::topLeft}, {"bottom right", anchor::bottomRight}}) {
@@ -42,17 +56,24 @@ TEST(RealWindow, AClickReachesItsButtonAndASignalQuits) {
         };
     }
 
-    // The window is 405 x 720.
+    // The window is 405 x 720 at first. Pulled wider, it takes the phone's shape again once the
+    // hand rests, as far as the display's 800 pixels of height allow.
     FILE* player = popen(
         "xdotool search --sync --onlyvisible --name '^Ombrila$' "
         "mousemove --window %1 20 20 click 1 mousemove --window %1 385 20 click 1 "
-        "mousemove --window %1 20 20 click 3 mousemove --window %1 385 700 click 1",
+        "mousemove --window %1 20 20 click 3 windowunmap --sync %1 sleep 0.3 windowmap --sync %1 "
+        "windowsize %1 700 600 sleep 0.8 getwindowgeometry %1 mousemove --window %1 430 780 click 1",
         "r");
     window.run(game.engine());
 
+    std::string said(256, '\0');
+    said.resize(std::fread(said.data(), 1, said.size(), player));
     EXPECT_EQ(pclose(player), 0);
+    EXPECT_THAT(said, testing::HasSubstr("Geometry: 450x800"));
     EXPECT_EQ(clicked, "top left;bottom right;");
     EXPECT_TRUE(watcher.hasSeenQuit);
+    EXPECT_EQ(watcher.backgroundVisits, 1);
+    EXPECT_EQ(watcher.framesInBackground, 0);
 }
 
 TEST(RealWindow, WithoutADisplayItSaysSoAndDoesNotRunUnseen) {
