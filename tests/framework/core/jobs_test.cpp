@@ -152,6 +152,7 @@ TEST_F(Jobs, AWorkerIsPolledEachFrameAndFinishesOnTheMainThread) {
 
 TEST_F(Jobs, NeverFinishWhenTheyThrowAreAbortedOrLoseTheirHost) {
     KPXThread::onStart([] { throw std::runtime_error("broken"); }, note('t'));
+    KPXThread::onStart([] { throw 42; }, note('n'));
     std::atomic<bool> hasStopped = false;
     KPXThread::onStart(
         [&] {
@@ -175,7 +176,7 @@ TEST_F(Jobs, NeverFinishWhenTheyThrowAreAbortedOrLoseTheirHost) {
     game.run.runFor(100ms);
     EXPECT_EQ(order, "");
     EXPECT_TRUE(hasStopped);
-    EXPECT_THAT(game.console.failures(), ElementsAre("Error in a worker job"));
+    EXPECT_THAT(game.console.failures(), ElementsAre("Error in a worker job", "Error in a worker job"));
 }
 
 TEST_F(Jobs, AQuietFrameTakesNoLockAndAllocatesNothing) {
