@@ -11,23 +11,30 @@
 #include "tests/support/test_game.h"
 #include "tools/bench/allocations.h"
 
+// ThreadSanitizer has its own stand-in for the C library's pthread_mutex_lock.
+#if defined(__SANITIZE_THREAD__)
+#define OMBRILA_HAS_OWN_LOCK 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define OMBRILA_HAS_OWN_LOCK 1
+#endif
+#endif
+
 namespace {
 
 thread_local int locksOfThread = 0;
 
-#if defined(__SANITIZE_THREAD__)
-// ThreadSanitizer has its own stand-in for the one below.
+}  // namespace
+
+#ifdef OMBRILA_HAS_OWN_LOCK
 constexpr bool kCountsLocks = false;
 #else
 constexpr bool kCountsLocks = true;
-std::atomic<void*> libraryLock = nullptr;
-#endif
 
-}  // namespace
-
-#if !defined(__SANITIZE_THREAD__)
 // Stands in for the C library's in this program, to count the locks that each thread takes.
 extern "C" int pthread_mutex_lock(pthread_mutex_t* mutex) {
+    // Constant, so it needs no guard, which could take a lock in its turn.
+    static constinit std::atomic<void*> libraryLock = nullptr;
     ++locksOfThread;
     if (!libraryLock) libraryLock = dlsym(RTLD_NEXT, "pthread_mutex_lock");
     return reinterpret_cast<int (*)(pthread_mutex_t*)>(libraryLock.load())(mutex);
