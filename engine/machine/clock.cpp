@@ -17,7 +17,6 @@ void RealClock::sleep(Duration time, std::stop_token stop) {
 }
 
 Duration VirtualClock::now() const {
-    const std::lock_guard lock{mutex_};
     return now_;
 }
 
@@ -25,9 +24,9 @@ void VirtualClock::advance(Duration time) {
     std::unique_lock lock{mutex_};
     const auto isQuiet = [this] { return busyWorkers_ == 0; };
     changed_.wait(lock, isQuiet);
-    now_ += time;
+    now_ = now_.load() + time;
     for (Sleeper& sleeper : sleepers_) {
-        if (sleeper.isWoken || sleeper.wakeAt > now_) continue;
+        if (sleeper.isWoken || sleeper.wakeAt > now_.load()) continue;
         // Counted as busy here, not when its thread gets to run, or the wait below could miss it.
         sleeper.isWoken = true;
         ++busyWorkers_;
@@ -38,7 +37,7 @@ void VirtualClock::advance(Duration time) {
 
 void VirtualClock::sleep(Duration time, std::stop_token stop) {
     std::unique_lock lock{mutex_};
-    const auto sleeper = sleepers_.insert(sleepers_.end(), Sleeper{now_ + time});
+    const auto sleeper = sleepers_.insert(sleepers_.end(), Sleeper{now_.load() + time});
     --busyWorkers_;
     changed_.notify_all();
     if (!changed_.wait(lock, stop, [&] { return sleeper->isWoken; })) ++busyWorkers_;

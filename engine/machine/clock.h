@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <list>
@@ -62,7 +63,8 @@ private:
     const CalendarTime start_;
     mutable std::mutex mutex_;
     std::condition_variable_any changed_;
-    Duration now_{};
+    /// Written under the mutex, but read without it, so that a frame that asks the time takes no lock.
+    std::atomic<Duration> now_{};
     int busyWorkers_ = 0;
     std::list<Sleeper> sleepers_;
 };

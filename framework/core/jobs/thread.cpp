@@ -1,5 +1,7 @@
 #include "framework/core/jobs/thread.h"
 
+#include <stdexcept>
+
 #include "engine/engine.h"
 #include "framework/core/game_settings.h"
 #include "framework/core/kpx.h"
@@ -50,8 +52,15 @@ void KPXBaseThread::Start() {
 }
 
 void KPXBaseThread::Run() {
-    const bool gotThrough = attempt("Error in a worker job", [this] { ThreadFunction(); });
-    if (gotThrough && !Worker::stopRequested()) markDone();
+    constexpr const char* kFailure = "Error in a worker job";
+    try {
+        if (!attempt(kFailure, [this] { ThreadFunction(); })) return;
+    } catch (...) {
+        // Of no standard type, but it would end the process all the same.
+        const std::runtime_error unknown{"An exception of no standard type"};
+        return KPXLogController::logexc(&unknown, kFailure);
+    }
+    if (!Worker::stopRequested()) markDone();
 }
 
 void KPXBaseThread::Abort() {

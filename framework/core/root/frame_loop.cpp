@@ -4,6 +4,7 @@
 #include "framework/core/jobs/frame_timer.h"
 #include "framework/core/kpx.h"
 #include "framework/core/log/attempt.h"
+#include "framework/core/log/console.h"
 
 namespace ombrila {
 namespace {
@@ -59,13 +60,16 @@ void KPX::threadUpdate() {
 }
 
 void KPX::updateTimers() {
-    attempt("Error in updateTimers!", [this] {
+    try {
         // By index, and holding the timer, because a callback may add and remove timers.
         for (std::size_t index = 0; index < syncTimers.size(); ++index) {
             const KPXSyncThread::Ptr timer = syncTimers[index];
             if (timer && timer->updateTimer()) syncTimers[index] = nullptr;
         }
-    });
+    } catch (const std::exception& error) {
+        // The rest wait for the next frame. Only the console hears of it: the log file never did.
+        console::write(error);
+    }
     std::erase(syncTimers, nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/core/game_settings.h"
 #include "framework/core/kpx.h"
 #include "framework/core/log/attempt.h"
+#include "framework/core/log/console.h"
 #include "framework/core/utils/utils.h"
 
 namespace ombrila {
@@ -33,7 +34,12 @@ void KPXSavableGameConfig::recountGameConfigTimes() {
 void KPXSavableGameConfig::updateLanguage(const std::string& newLanguage) {
     KPX::i("Language: " + newLanguage);
     language = newLanguage;
-    KPX::applyLanguage(newLanguage);
+    try {
+        KPX::applyLanguage(newLanguage);
+    } catch (const std::exception& error) {
+        // The texts and fonts fall back on their own; the log never heard of such a failure.
+        console::write(error);
+    }
 }
 
 void KPXSavableGameConfig::updateLastShowRateDialogDate() {

@@ -75,6 +75,29 @@ TEST(Files, AnOldSaveIsOneEncryptedStringRecord) {
     EXPECT_TRUE(game.console.has("readByteFromFile: "));
 }
 
+TEST(Files, ASaveTextNeedsTwoCharactersAndNoLeadingNul) {
+    TestGame game;
+    const std::string mark = "\xEF\xBB\xBF";
+    // In characters: "é" is two bytes.
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"", std::nullopt},          {"\n", std::nullopt},
+        {mark + "\n", std::nullopt}, {mark + "é", std::nullopt},
+        {"\0a\n"s, std::nullopt},    {"a\n", "a\n"},
+        {mark + "é\n", "é\n"},       {mark + " text \r\n", " text \r\n"},
+    };
+    for (const auto& [bytes, text] : cases) {
+        writeAtomically(Files::pathOf("text.save"), bytes);
+        EXPECT_EQ(Files::readSaveStringFromFile("text.save"), text) << bytes;
+    }
+    EXPECT_TRUE(Files::writeSaveStringToFile("é", "text.save"));
+    EXPECT_EQ(readFile(Files::pathOf("text.save")), mark + "é\n");
+
+    Files::deleteIfExist("text.save");
+    Files::deleteIfExist("text.save");
+    EXPECT_FALSE(Files::ExistFile("text.save"));
+    EXPECT_EQ(game.console.count("File doesn't exist - skipping... text.save"), 1);
+}
+
 TEST(Files, AFailedWriteLeavesTheOldRecord) {
     TestGame game;
     const std::string path = Files::pathOf("data/levels");

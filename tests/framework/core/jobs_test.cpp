@@ -1,6 +1,9 @@
+#include <atomic>
 #include <thread>
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <pthread.h>
 
 #include "framework/core/jobs/frame_timer.h"
 #include "framework/core/jobs/thread.h"
@@ -8,8 +11,45 @@
 #include "tests/support/test_game.h"
 #include "tools/bench/allocations.h"
 
+// ThreadSanitizer has its own stand-in for the C library's pthread_mutex_lock.
+#if defined(__SANITIZE_THREAD__)
+#define OMBRILA_HAS_OWN_LOCK 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define OMBRILA_HAS_OWN_LOCK 1
+#endif
+#endif
+
+namespace {
+
+thread_local int locksOfThread = 0;
+
+}  // namespace
+
+#ifdef OMBRILA_HAS_OWN_LOCK
+constexpr bool kCountsLocks = false;
+#else
+constexpr bool kCountsLocks = true;
+
+// Stands in for the C library's in this program, to count the locks that each thread takes.
+extern "C" int pthread_mutex_lock(pthread_mutex_t* mutex) {
+    // Constant, so it needs no guard, which could take a lock in its turn.
+    static constinit std::atomic<void*> libraryLock = nullptr;
+    ++locksOfThread;
+    if (!libraryLock) libraryLock = dlsym(RTLD_NEXT, "pthread_mutex_lock");
+    return reinterpret_cast<int (*)(pthread_mutex_t*)>(libraryLock.load())(mutex);
+}
+#endif
+
 namespace ombrila {
 namespace {
+
+template <class Work>
+int locksDuring(const Work& work) {
+    const int before = locksOfThread;
+    work();
+    return locksOfThread - before;
+}
 
 using testing::ElementsAre;
 
@@ -89,7 +129,8 @@ TEST_F(Jobs, ATimerMayAddRemoveAndClearTimers) {
     EXPECT_EQ(order, "ab");
 }
 
-TEST_F(Jobs, ATimerThatThrowsPutsTheRestOffByAFrame) {
+TEST_F(Jobs, ATimerThatThrowsPutsTheRestOffByAFrameWithoutALogLine) {
+    const int exceptionsBefore = KPXLogController::exceptionsLogged;
     KPXSyncThread::onPostStart(0, [&] {
         order += 'a';
         throw std::runtime_error("broken");
@@ -99,6 +140,8 @@ TEST_F(Jobs, ATimerThatThrowsPutsTheRestOffByAFrame) {
     EXPECT_EQ(order, "a");
     game.run.runFrames(2);
     EXPECT_EQ(order, "ab");
+    EXPECT_EQ(KPXLogController::exceptionsLogged, exceptionsBefore);
+    EXPECT_THAT(game.console.failures(), ElementsAre("broken"));
 }
 
 TEST_F(Jobs, AWorkerIsPolledEachFrameAndFinishesOnTheMainThread) {
@@ -116,6 +159,7 @@ TEST_F(Jobs, AWorkerIsPolledEachFrameAndFinishesOnTheMainThread) {
 
 TEST_F(Jobs, NeverFinishWhenTheyThrowAreAbortedOrLoseTheirHost) {
     KPXThread::onStart([] { throw std::runtime_error("broken"); }, note('t'));
+    KPXThread::onStart([] { throw 42; }, note('n'));
     std::atomic<bool> hasStopped = false;
     KPXThread::onStart(
         [&] {
@@ -139,16 +183,26 @@ TEST_F(Jobs, NeverFinishWhenTheyThrowAreAbortedOrLoseTheirHost) {
     game.run.runFor(100ms);
     EXPECT_EQ(order, "");
     EXPECT_TRUE(hasStopped);
-    EXPECT_THAT(game.console.failures(), ElementsAre("Error in a worker job"));
+    EXPECT_THAT(game.console.failures(), ElementsAre("Error in a worker job", "Error in a worker job"));
 }
 
-TEST_F(Jobs, AQuietFrameAllocatesNothing) {
+TEST_F(Jobs, AQuietFrameTakesNoLockAndAllocatesNothing) {
     ASSERT_TRUE(game.start());
     KPXThread::onPostStart(5000, note('d'));
     KPXSyncThread::onPostStart(5000, note('t'));
     game.run.runFrames(2);
-    EXPECT_EQ(allocationsDuring([&] { game.run.runFrames(100); }), 0);
+    int locks = 0;
+    int allocations = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        // Not while the clock moves: that waits for the workers.
+        game.run.clock.advance(TestEngine::kFrame);
+        locks += locksDuring([&] { allocations += allocationsDuring([] { engine().runFrame(); }); });
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(locks, 0);
     EXPECT_GT(allocationsDuring([&] { KPXThread::onPostStart(0, nullptr); }), 0);
+    EXPECT_EQ(locksDuring([] { KPX::runOnMain([] {}); }) > 0, kCountsLocks);
+    EXPECT_EQ(order, "");
 }
 
 }  // namespace

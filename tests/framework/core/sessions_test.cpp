@@ -4,13 +4,39 @@
 #include "framework/core/files/files_utils.h"
 #include "framework/core/jobs/thread.h"
 #include "framework/core/utils/utils.h"
+#include "platform/http/curl_client.h"
 #include "tests/support/test_game.h"
+#include "tests/support/test_server.h"
 
 namespace ombrila {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+TEST(Sessions, ASmallGameLivesThroughAStoppedStartAndTwoSessionsToItsQuit) {
+    TestGame game;
+    TestRoot& root = game.root();
+    KPXGameSettings::isInternet = false;
+    root.goGame();
+    game.run.runFor(1s);
+    EXPECT_THAT(root.events, ElementsAre("no internet"));
+    EXPECT_FALSE(KPXGameSettings::isGameStarted);
+
+    KPXGameSettings::isInternet = true;
+    root.restartGoGame(true);
+    game.run.runFor(1s);
+    game.run.goAway(11min);
+    game.run.runFor(1s);
+    EXPECT_EQ(KPX::conf()->sessions, 2);
+    engine().quit();
+    EXPECT_THAT(root.events, ElementsAre("no internet", "fresh session", "first screen", "inactive", "active",
+                                         "later session", "menu", "quit"));
+
+    game.restart();
+    EXPECT_EQ(KPX::conf()->sessions, 2);
+    EXPECT_FALSE(KPXGameSettings::isFirstOpen);
+}
 
 TEST(Sessions, APauseDuringStartUpChangesNothing) {
     TestGame game;
@@ -81,17 +107,28 @@ TEST(Sessions, AFailingPauseHookIsLogged) {
                 HasSubstr("E: The pause handler failed fatally"));
 }
 
-TEST(Sessions, QuittingDropsPendingCallsAndWakesSleepingWorkers) {
+TEST(Sessions, QuittingDropsPendingCallsAndEndsWorkersThatSleepOrWaitOnTheNetwork) {
+    TestServer server;
+    server.serve("/silent", {.delivery = TestServer::Reply::Delivery::Never});
     TestGame game;
     ASSERT_TRUE(game.start());
     const auto mustNotRun = [] { ADD_FAILURE(); };
     bool sleptThrough = true;
+    bool gotAnswer = true;
     KPXThread::onPostStart(100, mustNotRun);
     KPXThread::onStart([&] { sleptThrough = KPXThread::wait(3'600'000); }, mustNotRun);
+    KPXThread::onStart(
+        [&] {
+            gotAnswer = CurlClient{}.get(server.url("/silent"), {1h, 10}).succeeded();
+        },
+        mustNotRun);
     KPXThread::onPostStart(game.run.panels().addChild("Panel").add<Component>(), 100, mustNotRun);
+    server.awaitRequests(1);
 
+    // Were a worker deaf to the stop, this would wait for an hour.
     engine().quit();
     EXPECT_FALSE(sleptThrough);
+    EXPECT_FALSE(gotAnswer);
     EXPECT_EQ(game.root().events.back(), "quit");
     game.run.runFor(1s);
     EXPECT_EQ(game.console.count("Foce closing thread"), 1) << "the panel's call, once";
