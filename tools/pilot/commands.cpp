@@ -1,10 +1,14 @@
 #include "tools/pilot/commands.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <iterator>
 #include <regex>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -38,6 +42,14 @@ Vec2 pointOf(const Words& words, std::size_t first) {
         throw PilotError("off the screen: " + words[first] + " " + words[first + 1]);
     }
     return point;
+}
+
+Key keyOf(const std::string& name) {
+    constexpr std::array<std::pair<std::string_view, Key>, 5> kKeys{
+        {{"Escape", Key::Escape}, {"F1", Key::F1}, {"F2", Key::F2}, {"F3", Key::F3}, {"F4", Key::F4}}};
+    const auto* found = std::ranges::find(kKeys, name, &std::pair<std::string_view, Key>::first);
+    if (found == kKeys.end()) throw PilotError("no such key: " + name);
+    return found->second;
 }
 
 }  // namespace
@@ -80,6 +92,8 @@ nlohmann::ordered_json runCommand(Pilot& pilot, const std::string& line) {
         pilot.tap(pointOf(words, 1));
     } else if (is("drag", 4)) {
         pilot.drag(pointOf(words, 1), pointOf(words, 3));
+    } else if (is("key", 1)) {
+        pilot.press(keyOf(words[1]));
     } else if (is("spell", 1)) {
         pilot.spell(words[1]);
     } else if (is("win", 1)) {

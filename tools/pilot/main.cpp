@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kCommands = R"(Commands, one a line on stdin; each is answered with one line of JSON:
   wait MS | away MINUTES | shot FILE | dump
   tap NAME | tap X Y | drag X1 Y1 X2 Y2     (X and Y are pixels of a shot)
-  spell WORD | win N | monkey N)";
+  spell WORD | win N | monkey N | key Escape|F1|F2|F3|F4)";
 
 void answerCommands(Pilot& pilot) {
     for (std::string line; std::getline(std::cin, line);) {

@@ -51,6 +51,12 @@ bool Pilot::waitUntil(const std::function<bool()>& isReached, Duration limit) {
     return true;
 }
 
+void Pilot::press(Key key) {
+    engine_->keyboard().press(key);
+    runFrame();
+    engine_->keyboard().release(key);
+}
+
 void Pilot::away(Duration time) {
     engine_->setPaused(true);
     clock.advance(time);

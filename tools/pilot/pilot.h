@@ -51,6 +51,8 @@ public:
     void tap(const std::string& name);
     void tap(Vec2 point);
     void drag(Vec2 from, Vec2 to);
+    /// Presses a key of the keyboard for one frame.
+    void press(Key key);
     /// Waits for the wheel, and draws the word on it in one stroke.
     void spell(const std::string& word);
 

@@ -4,12 +4,17 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/ui/text/label.h"
+#include "game/screens/texts/loc.h"
 
 namespace ombrila {
 
 void OneDictionaryItem::updateButton(const DictionaryModel& entry) const {
     tvTitle->setText(utf8::toUpper(entry.word));
-    tvDesc->setText("\n\n\n" + entry.getFormatedDesc() + "\n");
+    // A bonus word that the dictionary lacks comes as a bare entry; a blank card would look broken.
+    const std::string definition = entry.wordsList.empty()
+                                       ? Loc::global_warning_no_dictionary_available() + "\n\n"
+                                       : entry.getFormatedDesc();
+    tvDesc->setText("\n\n\n" + definition + "\n");
     tvDesc->scrollToTop();
     mainScrollView->stopMovement();
 }

@@ -2,6 +2,7 @@
 #include "game/screens/dictionary/dictionary_items.h"
 #include "game/screens/dictionary/dictionary_ui.h"
 #include "game/screens/flow/ui_controller.h"
+#include "game/screens/texts/loc.h"
 #include "tests/support/menu_player.h"
 
 namespace ombrila {
@@ -38,6 +39,15 @@ TEST(Definitions, AreLeafedThroughNewestFirst) {
     UIController::UI().openDictionaryUI({}, {});
     player.settleOn({"MainMenuUI", "DictionaryUI"});
     EXPECT_EQ(shownWords(), "- - -");
+}
+
+TEST(Definitions, ABonusWordThatTheDictionaryLacksSaysSo) {
+    MenuPlayer player{8};
+    const auto bare = std::make_shared<DictionaryModel>(DictionaryModel{.word = "nab", .wasUnlocked = true});
+    UIController::UI().openDictionaryUI({entry("dab"), bare}, {});
+    player.settleOn({"MainMenuUI", "DictionaryUI"});
+    EXPECT_EQ(shownWords(), "- NAB DAB");
+    EXPECT_TRUE(player.reads(Loc::global_warning_no_dictionary_available()));
 }
 
 TEST(Definitions, WithNoListAndNoLevelTheViewerClosesAndTellsItsOpener) {

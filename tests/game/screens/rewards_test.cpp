@@ -30,6 +30,20 @@ TEST(DailyReward, PaysThePickedCardOnceADay) {
     }
 }
 
+TEST(DailyReward, KnowsADayByItsNumberAlone) {
+    MenuPlayer player{8};
+    player.restart(24h);
+    player.tap("card2");
+    player.open("btnClose", kMenu);
+
+    // The same day of the next year; and the day after it, which is new.
+    for (const auto& [later, isOffered] : {std::pair{24h * 365, false}, std::pair{24h, true}}) {
+        player.restart(later);
+        player.wait(3s);
+        EXPECT_EQ(player.panels(), isOffered ? kGift : kMenu);
+    }
+}
+
 TEST(DailyReward, AClaimSurvivesACrash) {
     const TempFolder afterCrash;
     std::int64_t coins = 0;
