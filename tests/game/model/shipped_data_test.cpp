@@ -26,6 +26,7 @@ constexpr int kLevelCount = 1101;
 constexpr std::size_t kShortestWord = 3;
 constexpr std::size_t kLongestDefinition = 140;
 constexpr int kFirstLateLevel = 700;
+constexpr int kLargestGridSide = 12;
 
 class ShippedData : public testing::TestWithParam<const char*> {
 protected:
@@ -137,6 +138,8 @@ TEST_P(ShippedData, EveryGridIsOneCroppedCrosswordOfItsWords) {
         }
         EXPECT_THAT(columns, SizeIs(level.gridWidth));
         EXPECT_THAT(rows, SizeIs(level.gridHeight));
+        EXPECT_LE(level.gridWidth, kLargestGridSide);
+        EXPECT_LE(level.gridHeight, kLargestGridSide);
     });
 }
 

@@ -40,6 +40,8 @@ TEST(TextTables, EveryLanguageHasEveryTextWithItsPlaceholders) {
         for (const char* key : kNamedKeys) EXPECT_NE(KPXLoc::Get(key), "") << key;
         EXPECT_THAT(Loc::global_dialog_rewarded_video_balloon(), HasSubstr("%1%"));
         EXPECT_THAT(Loc::shopui_get_free_coins(), HasSubstr("%@"));
+        // Whatever its key says, the gift after the tenth level is 50 coins.
+        EXPECT_THAT(Loc::global_dialog_received_reward_300(), HasSubstr("50"));
         // The tutorial finds these two words in its sentence to colour them.
         EXPECT_THAT(Loc::tutorialui_if_you_stuck(), HasSubstr(Loc::tutorialui_shuffle()));
         EXPECT_THAT(Loc::tutorialui_if_you_stuck(), HasSubstr(Loc::tutorialui_hint()));
