@@ -49,9 +49,22 @@ void KPXAdsBase::_callRequestAdsFor(std::deque<int>& queue, bool isReward) {
     }
 }
 
+void KPXAdsBase::saveErrorFor(KPXAdsType kind, std::string text) {
+    switch (kind) {
+        case KPXAdsType::AdsInterstitial: lastIError = std::move(text); break;
+        case KPXAdsType::AdsReward: lastRError = std::move(text); break;
+        case KPXAdsType::AdsBanner: lastBError = std::move(text); break;
+        default: break;
+    }
+}
+
 std::string KPXAdsBase::errorFor(KPXAdsType kind) const {
-    const auto found = lastErrors_.find(kind);
-    return found == lastErrors_.end() ? std::string{} : found->second;
+    switch (kind) {
+        case KPXAdsType::AdsInterstitial: return lastIError;
+        case KPXAdsType::AdsReward: return lastRError;
+        case KPXAdsType::AdsBanner: return lastBError;
+        default: return {};
+    }
 }
 
 KPXAdsMgr* KPXAdsBase::adsMgr() {

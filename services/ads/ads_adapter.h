@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "engine/base/handle.h"
@@ -46,8 +45,9 @@ public:
     /// The first ID that has this unit; -1, with an error line, for an unknown unit.
     static int getAdID(const std::string& unit);
 
-    void addRequestForRewardedAds(int ID) { requestRewardAdsList.push_back(ID); }
-    void addRequestForInterstitialAds(int ID) { requestInterstitialAdsList.push_back(ID); }
+    void addRequestForRewardedAds(int ID) { _addRequestFor(ID, requestRewardAdsList, true); }
+    void addRequestForInterstitialAds(int ID) { _addRequestFor(ID, requestInterstitialAdsList, false); }
+    static void _addRequestFor(int ID, std::deque<int>& queue, bool /*isReward*/) { queue.push_back(ID); }
     /// Also tells the rewarded listeners.
     void requestRewardAds(int ID);
     void requestInterstitialAds(int ID) { addRequestForInterstitialAds(ID); }
@@ -55,12 +55,13 @@ public:
     /// Call it every frame: after 5 s, and then every 30 s, it starts one load from each queue.
     void updateAdsRequestQueue();
 
-    void saveErrorFor(KPXAdsType kind, std::string text) { lastErrors_[kind] = std::move(text); }
-    void clearErrorFor(KPXAdsType kind) { lastErrors_.erase(kind); }
+    /// Another kind is ignored.
+    void saveErrorFor(KPXAdsType kind, std::string text);
+    void clearErrorFor(KPXAdsType kind) { saveErrorFor(kind, {}); }
     std::string errorFor(KPXAdsType kind) const;
-    std::string ErrorInterstitial() const { return errorFor(KPXAdsType::AdsInterstitial); }
-    std::string ErrorReward() const { return errorFor(KPXAdsType::AdsReward); }
-    std::string ErrorBanner() const { return errorFor(KPXAdsType::AdsBanner); }
+    std::string ErrorInterstitial() const { return lastIError; }
+    std::string ErrorReward() const { return lastRError; }
+    std::string ErrorBanner() const { return lastBError; }
 
     static KPXAdsMgr* adsMgr();
     static KPXAnalytics* analytics();
@@ -80,7 +81,10 @@ private:
     std::deque<int> requestRewardAdsList;
     std::deque<int> requestInterstitialAdsList;
     float toRequestTimeInS = kSecondsToFirstPass;
-    std::map<KPXAdsType, std::string> lastErrors_;
+    /// The last error texts of interstitials, rewarded ads and banners.
+    std::string lastIError;
+    std::string lastRError;
+    std::string lastBError;
 };
 
 }  // namespace ombrila

@@ -19,6 +19,7 @@ bool wasTaken(const char* preference) {
 }  // namespace
 
 void TrackingPermission::askForPermission(std::function<void(bool)> completition) {
+    completitionDelegate = completition;
     auto answered = [completition = std::move(completition)](bool isAllowed) {
         updateTrackingSettings(isAllowed);
         if (completition) completition(isAllowed);

@@ -33,6 +33,9 @@ public:
     /// Also tells the prompt, whose kept answer would otherwise win at the next session.
     void revise(bool isAllowed);
 
+    /// The last completion given.
+    std::function<void(bool)> completitionDelegate;
+
 private:
     std::unique_ptr<TrackingPrompt> prompt_;
 };
@@ -61,6 +64,8 @@ protected:
 
 private:
     TrackingPermission trackingPermission;
+    /// No flow asks for notifications, so it is never set.
+    std::unique_ptr<KPXPermissionBase> notificationPermission;
 };
 
 }  // namespace ombrila
