@@ -50,6 +50,8 @@ private:
     bool isRecording_ = false;
     int framesSinceShown_ = 0;
     int allocationsAtStart_ = 0;
+    /// Of the frame so far, until the clock last moved.
+    Cost worked_;
     Stopwatch watch_ = Stopwatch::ofThread();
 };
 

@@ -35,7 +35,9 @@ void Pilot::restart(Duration time) {
 
 void Pilot::runFrame() {
     if (engine_->isQuitRequested()) throw PilotError("the game has quit");
+    if (beforeClockMoves) beforeClockMoves();
     clock.advance(kFrame);
+    if (afterClockMoves) afterClockMoves();
     engine_->runFrame();
     if (afterEachFrame) afterEachFrame();
 }

@@ -67,6 +67,9 @@ public:
 
     /// Runs after every frame, for whoever checks or measures a run.
     Action afterEachFrame;
+    /// Around the clock's move before each frame, in which it waits for the workers that wake then.
+    Action beforeClockMoves;
+    Action afterClockMoves;
     VirtualClock clock;
 
 private:
