@@ -28,6 +28,8 @@ struct JSONUtils::Load {
     LevelList levels;
 };
 
+std::weak_ptr<JSONUtils::Load> JSONUtils::loadUnderWay;
+
 namespace {
 
 constexpr const char* kNewerLevelsFolder = "data/";
@@ -98,7 +100,17 @@ void JSONUtils::reloadLevelsForCurrentLanguage(Action finish) {
 
 void JSONUtils::autoParseLevelsForCurrentLanguage(const OnFinishLoadingDelegate& end) {
     const std::string& language = GC::game()->mapLanguage;
-    parseDictionary(std::make_shared<Load>(Load{language, utf8::toUpper(language), end}));
+    if (const std::shared_ptr<Load> underWay = loadUnderWay.lock();
+        underWay && underWay->language == language) {
+        underWay->end = [earlier = std::move(underWay->end), end] {
+            earlier();
+            end();
+        };
+        return;
+    }
+    const auto load = std::make_shared<Load>(Load{language, utf8::toUpper(language), end});
+    loadUnderWay = load;
+    parseDictionary(load);
 }
 
 void JSONUtils::parseDictionary(const std::shared_ptr<Load>& load) {
@@ -116,6 +128,7 @@ void JSONUtils::parseDictionary(const std::shared_ptr<Load>& load) {
 void JSONUtils::continueWithLevels(Load& load) {
     // The worker may be the last to let go of the load, and the callback belongs to this thread.
     const OnFinishLoadingDelegate end = std::exchange(load.end, {});
+    if (loadUnderWay.lock().get() == &load) loadUnderWay.reset();
     if (load.language != GC::game()->mapLanguage) {
         reloadLevelsForCurrentLanguage(end);
         return;

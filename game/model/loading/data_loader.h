@@ -18,7 +18,7 @@ using OnFinishLoadingDelegate = Action;
 class JSONUtils {
 public:
     /// Returns at once. The old data stays in use until the new is whole; then `finish` runs.
-    /// Loads may overlap.
+    /// Loads may overlap; one of the language that a load under way reads joins that load.
     ///
     /// When no levels can be read the player is told. If another language was loaded before, it
     /// becomes the word language again and `finish` runs. If none was, there is no game to go on
@@ -40,6 +40,10 @@ public:
 
 private:
     struct Load;
+
+    /// The load whose dictionary is still being read, which a load of the same language joins: to
+    /// read the same files again at the same time would only bring the same data later.
+    static std::weak_ptr<Load> loadUnderWay;
 
     static void autoParseLevelsForCurrentLanguage(const OnFinishLoadingDelegate& end);
     static void parseDictionary(const std::shared_ptr<Load>& load);

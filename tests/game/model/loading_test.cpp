@@ -14,22 +14,26 @@ using testing::IsEmpty;
 TEST(Loading, OverlappingLoadsEachFinishOnceWithTheWholeDataOfTheLastLanguage) {
     ModelGame game;
     game.start();
-    int finishes = 0;
-    const auto finish = [&] {
-        ++finishes;
-        EXPECT_EQ(GameData::getLevel({1})->gridWidth, 3);
-        EXPECT_EQ(GameData::getMaxLevels(), ModelGame::kLevels);
-        EXPECT_EQ(GameData::dictionaryWords.size(), 1U);
-        EXPECT_TRUE(GameData::getDictionaryByWord("ÉTÉ"));
-        EXPECT_EQ(GameData::getZonesCountForActiveMode(), 2);
+    std::vector<int> finishes;
+    const auto finishing = [&](int load) {
+        return [&, load] {
+            finishes.push_back(load);
+            EXPECT_EQ(GameData::getLevel({1})->gridWidth, 3);
+            EXPECT_EQ(GameData::getMaxLevels(), ModelGame::kLevels);
+            EXPECT_EQ(GameData::dictionaryWords.size(), 1U);
+            EXPECT_TRUE(GameData::getDictionaryByWord("ÉTÉ"));
+            EXPECT_EQ(GameData::getZonesCountForActiveMode(), 2);
+        };
     };
-    JSONUtils::reloadLevelsForCurrentLanguage(finish);
+    JSONUtils::reloadLevelsForCurrentLanguage(finishing(1));
     player().mapLanguage = "French";
-    JSONUtils::reloadLevelsForCurrentLanguage(finish);
-    JSONUtils::reloadLevelsForCurrentLanguage(finish);
+    // The last joins the one before, which reads the same language.
+    JSONUtils::reloadLevelsForCurrentLanguage(finishing(2));
+    JSONUtils::reloadLevelsForCurrentLanguage(finishing(3));
     EXPECT_EQ(GameData::getLevel({1})->gridWidth, 4);
     game.run.runFor(1s);
-    EXPECT_EQ(finishes, 3);
+    // The first, of a language no longer wanted, loads once more before it finishes.
+    EXPECT_THAT(finishes, ElementsAre(2, 3, 1));
 }
 
 TEST(Loading, ANewerLevelFileCountsOnlyWhileItIsNewerAndSound) {
