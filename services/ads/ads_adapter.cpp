@@ -50,21 +50,12 @@ void KPXAdsBase::_callRequestAdsFor(std::deque<int>& queue, bool isReward) {
 }
 
 void KPXAdsBase::saveErrorFor(KPXAdsType kind, std::string text) {
-    switch (kind) {
-        case KPXAdsType::AdsInterstitial: lastIError = std::move(text); break;
-        case KPXAdsType::AdsReward: lastRError = std::move(text); break;
-        case KPXAdsType::AdsBanner: lastBError = std::move(text); break;
-        default: break;
-    }
+    if (std::string* last = lastErrorOf(*this, kind)) *last = std::move(text);
 }
 
 std::string KPXAdsBase::errorFor(KPXAdsType kind) const {
-    switch (kind) {
-        case KPXAdsType::AdsInterstitial: return lastIError;
-        case KPXAdsType::AdsReward: return lastRError;
-        case KPXAdsType::AdsBanner: return lastBError;
-        default: return {};
-    }
+    const std::string* last = lastErrorOf(*this, kind);
+    return last ? *last : std::string{};
 }
 
 KPXAdsMgr* KPXAdsBase::adsMgr() {

@@ -77,6 +77,16 @@ private:
     static constexpr float kSecondsBetweenPasses = 30;
 
     void _callRequestAdsFor(std::deque<int>& queue, bool isReward);
+    /// The field that keeps the last error of that kind, const as `ads` is; null for another kind.
+    template <class Ads>
+    static auto lastErrorOf(Ads& ads, KPXAdsType kind) -> decltype(&ads.lastIError) {
+        switch (kind) {
+            case KPXAdsType::AdsInterstitial: return &ads.lastIError;
+            case KPXAdsType::AdsReward: return &ads.lastRError;
+            case KPXAdsType::AdsBanner: return &ads.lastBError;
+        }
+        return nullptr;
+    }
 
     std::deque<int> requestRewardAdsList;
     std::deque<int> requestInterstitialAdsList;

@@ -83,6 +83,11 @@ TEST(LocalAds, TheSettingMakesLoadsOrShowsFail) {
         EXPECT_EQ(game.ends, "R- I ");
         EXPECT_FALSE(AdsGame::isFrozen());
         EXPECT_EQ(LocalGame::find("card"), nullptr);
+        // A load or a show that fails leaves its reason, kept by kind.
+        for (const KPXAdsType kind : {KPXAdsType::AdsReward, KPXAdsType::AdsInterstitial}) {
+            EXPECT_NE(AdsGame::ads().getLatestErrorFor(kind), "");
+        }
+        EXPECT_EQ(AdsGame::ads().getLatestErrorFor(static_cast<KPXAdsType>(7)), "");
     }
 }
 
