@@ -49,7 +49,7 @@ int play(int argc, char** argv, SceneBuilder buildScene) {
 }  // namespace
 
 int runProgram(int argc, char** argv, SceneBuilder buildScene) {
-    shareOneHeap();
+    keepHeapSmall();
     try {
         return play(argc, argv, buildScene);
     } catch (const std::exception& error) {

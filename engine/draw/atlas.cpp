@@ -1,7 +1,5 @@
 #include "engine/draw/atlas.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -19,13 +17,11 @@ constexpr int kCoarsePageWidth = 1024;
 constexpr int kSpareRowsPerPage = 640;
 
 Bitmap readPage(PictureCodec& codec, const std::filesystem::path& file, int spareRows) {
-    const Bitmap sprites = codec.decode(readFile(file).value_or(""));
-    if (sprites.isEmpty()) reportError("Cannot read " + file.string());
+    Bitmap page = codec.decode(readFile(file).value_or(""), spareRows);
+    if (!page.isEmpty()) return page;
+    reportError("Cannot read " + file.string());
     // Text can still be shown when the sprites are missing.
-    const int width = sprites.isEmpty() ? kCoarsePageWidth : sprites.width;
-    Bitmap pixels = Bitmap::filled({width, spareRows + sprites.height}, {});
-    std::ranges::copy(sprites.pixels, pixels.row(spareRows));
-    return pixels;
+    return Bitmap::filled({kCoarsePageWidth, spareRows}, {});
 }
 
 }  // namespace

@@ -12,7 +12,10 @@ public:
     virtual ~PictureCodec() = default;
 
     /// An empty bitmap when the bytes are no PNG or JPEG picture.
-    virtual Bitmap decode(std::string_view bytes) = 0;
+    Bitmap decode(std::string_view bytes) { return decode(bytes, 0); }
+    /// The same with so many clear rows above the picture, for a caller who fills them later: made
+    /// in one piece, the whole never needs a second copy of the picture beside it.
+    virtual Bitmap decode(std::string_view bytes, int clearRowsAbove) = 0;
 };
 
 }  // namespace ombrila

@@ -38,7 +38,7 @@ struct Decoder {
     Decoder& operator=(const Decoder&) = delete;
 
     /// Holds nothing with a destructor across a call into the library, which may jump out of it.
-    bool read(std::string_view bytes, PixelSize largestFrame, int longestSide) {
+    bool read(std::string_view bytes, PixelSize largestFrame, int longestSide, int clearRowsAbove) {
         if (setjmp(onFailure) != 0) return false;  // NOLINT(cert-err52-cpp)
         jpeg_create_decompress(&state);
         jpeg_mem_src(&state, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
@@ -50,9 +50,10 @@ struct Decoder {
         state.scale_num = eighthsToKeep(size, largestFrame);
         state.scale_denom = kEighths;
         jpeg_start_decompress(&state);
-        bitmap =
-            Bitmap::filled({static_cast<int>(state.output_width), static_cast<int>(state.output_height)}, {});
-        for (int y = 0; y < bitmap.height; ++y) {
+        bitmap = Bitmap::filled(
+            {static_cast<int>(state.output_width), clearRowsAbove + static_cast<int>(state.output_height)},
+            {});
+        for (int y = clearRowsAbove; y < bitmap.height; ++y) {
             auto* row = reinterpret_cast<JSAMPROW>(bitmap.row(y));
             jpeg_read_scanlines(&state, &row, 1);
         }
@@ -67,9 +68,10 @@ struct Decoder {
 
 }  // namespace
 
-Bitmap decodeJpeg(std::string_view bytes, PixelSize largestFrame, int longestSide) {
+Bitmap decodeJpeg(std::string_view bytes, PixelSize largestFrame, int longestSide, int clearRowsAbove) {
     Decoder decoder;
-    return decoder.read(bytes, largestFrame, longestSide) ? std::move(decoder.bitmap) : Bitmap{};
+    return decoder.read(bytes, largestFrame, longestSide, clearRowsAbove) ? std::move(decoder.bitmap)
+                                                                          : Bitmap{};
 }
 
 }  // namespace ombrila

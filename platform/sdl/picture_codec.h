@@ -11,7 +11,8 @@ public:
     /// most of its memory. By default all pictures keep their size.
     explicit SdlPictureCodec(PixelSize largestFrame = {}) : largestFrame_(largestFrame) {}
 
-    Bitmap decode(std::string_view bytes) override;
+    using PictureCodec::decode;
+    Bitmap decode(std::string_view bytes, int clearRowsAbove) override;
 
 private:
     PixelSize largestFrame_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 #include "engine/base/errors.h"
 #include "engine/draw/texture.h"
@@ -68,16 +67,11 @@ void Renderer::show(const DrawList& frame) {
 
 void Renderer::forgetTextures() {
     copies_.clear();
-    spare_ = {};
     invalidate();
 }
 
 void Renderer::dropUnusedCopies() {
-    const auto isUnused = [](const Copy& copy) { return copy.original.expired(); };
-    for (Copy& copy : copies_) {
-        if (isUnused(copy) && copy.size.height > spare_.size.height) spare_ = std::exchange(copy, {});
-    }
-    std::erase_if(copies_, isUnused);
+    std::erase_if(copies_, [](const Copy& copy) { return copy.original.expired(); });
 }
 
 void Renderer::draw(const DrawList& frame, const Batch& batch) {
@@ -110,12 +104,9 @@ SDL_Texture* Renderer::upToDateCopyOf(const std::shared_ptr<Texture>& texture) {
 
 Renderer::Copy Renderer::upload(const std::shared_ptr<Texture>& texture) {
     const Bitmap& pixels = texture->pixels();
-    Copy copy{texture, {pixels.width, pixels.height}};
-    if (spare_.size == copy.size) copy.texture = std::exchange(spare_, {}).texture;
-    if (!copy.texture) {
-        copy.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
-    }
+    Copy copy{texture};
+    copy.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         pixels.width, pixels.height));
     if (copy.texture) {
         SDL_SetTextureBlendMode(copy.texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);

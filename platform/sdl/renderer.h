@@ -34,7 +34,6 @@ private:
     /// The graphics card's copy of a texture.
     struct Copy {
         std::weak_ptr<Texture> original;
-        PixelSize size;
         Owned<SDL_Texture, SDL_DestroyTexture> texture;
     };
 
@@ -45,9 +44,6 @@ private:
 
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     std::vector<Copy> copies_;
-    /// The tallest that is no longer used. One background follows another, and filling the last one's
-    /// memory is several times faster than filling new.
-    Copy spare_;
     DrawList shown_;
 };
 

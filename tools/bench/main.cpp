@@ -136,7 +136,7 @@ bool measure(const std::filesystem::path& saveFolder) {
 }  // namespace ombrila::bench
 
 int main(int argc, char** argv) {
-    ombrila::shareOneHeap();
+    ombrila::keepHeapSmall();
     try {
         if (argc != 2) throw std::runtime_error("give it a folder for the saves, or use tools/bench/run");
         return ombrila::bench::measure(argv[1]) ? 0 : 1;

@@ -184,6 +184,20 @@ TEST_F(Drawing, AJpegIsDecodedNoLargerThanAFrameNeeds) {
     }
 }
 
+TEST_F(Drawing, ClearRowsCanBeLeftAbove) {
+    constexpr int kRows = 3;
+    SdlPictureCodec codec;
+    for (const char* file : {"icon.png", "Journey/forest.jpg"}) {
+        const std::string bytes = readFile(engine().resourceFolder() / file).value();
+        const Bitmap alone = codec.decode(bytes);
+        const Bitmap below = codec.decode(bytes, kRows);
+        ASSERT_EQ(below.height, alone.height + kRows) << file;
+        EXPECT_TRUE(std::all_of(below.row(0), below.row(kRows), [](Rgba pixel) { return pixel == Rgba{}; }));
+        EXPECT_TRUE(std::equal(alone.pixels.begin(), alone.pixels.end(), below.row(kRows))) << file;
+    }
+    EXPECT_TRUE(codec.decode("no picture", kRows).isEmpty());
+}
+
 TEST_F(Drawing, WhatIsNoPictureIsEmpty) {
     const std::string png = readFile(engine().resourceFolder() / "icon.png").value();
     EXPECT_GT(Picture::fromBytes(png).size().x, 0);
