@@ -44,6 +44,7 @@ Worker Workers::start(Action function) {
 
     Running& running = *running_.emplace_back(std::make_shared<Running>());
     running.function = std::move(function);
+    running.worker.hasStarted_ = true;
     Worker::announce(clock_);
     running.thread = std::jthread([this, &running] {
         running.worker.run(clock_, running.function);

@@ -18,6 +18,8 @@ class Worker {
 public:
     /// Asks the function to end, and cuts its sleeps short.
     void requestStop() { stop_.request_stop(); }
+    /// False for one that was asked for after the workers had stopped.
+    bool hasStarted() const { return hasStarted_; }
 
     /// These two are about the worker that calls them.
     static bool stopRequested();
@@ -31,6 +33,7 @@ private:
     static void announce(Clock& clock) { clock.workBegan(); }
 
     std::stop_source stop_;
+    bool hasStarted_ = false;
 };
 
 /// The engine's threads. Any thread may start one.
@@ -39,7 +42,8 @@ public:
     explicit Workers(Clock& clock) : clock_(clock) {}
     ~Workers() { stopAndJoin(); }
 
-    /// An exception that leaves the function is reported. After `stopAndJoin` nothing starts.
+    /// An exception that leaves the function is reported. After `stopAndJoin` nothing starts, and
+    /// the worker returned has not started.
     Worker start(Action function);
     void stopAndJoin();
 

@@ -19,7 +19,7 @@ const OnRunEnd restartAnimIDs{[] { uniqueAnimID = 1; }};
 
 }  // namespace
 
-KPX::KPX() : dataGame(std::make_unique<KPXData>()) {}
+KPX::KPX() : dataGame(std::make_unique<KPXData>()), savesOnDisk_(engine().workers()) {}
 
 KPX::~KPX() = default;
 

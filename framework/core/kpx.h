@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/machine/job_line.h"
 #include "engine/scene/component.h"
 #include "framework/core/root/start_step.h"
 #include "framework/core/save/json.h"
@@ -155,8 +156,11 @@ public:
 
     // Saved records. Any thread.
 
-    /// Writes the record to its save name plus ".save". A failure leaves the old file whole.
+    /// Writes the record, as it is now, to its save name plus ".save": on a worker, moments later.
+    /// A failure leaves the old file whole.
     void customSaveAs(KPXSavable* record);
+    /// Returns once every save asked for so far is on the disk, or has failed.
+    void waitUntilSaved() { savesOnDisk_.waitUntilDone(); }
     /// A missing file gives a new record, saved at once; an empty or unreadable one gives null; a
     /// broken one gives a new record with whatever could be read. A file that was not read whole
     /// is kept under another name before anything replaces it.
@@ -394,6 +398,8 @@ private:
     std::set<std::string> unkeptSaves_;
     std::vector<Handle<Node>> loadedScenes_;
     int activeSceneId_ = 0;
+    /// Last, so that the saves that wait are written before anything else of the root goes.
+    JobLine savesOnDisk_;
 };
 
 }  // namespace ombrila

@@ -1,7 +1,12 @@
+#include <condition_variable>
+#include <set>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/errors.h"
 #include "engine/base/files.h"
+#include "engine/machine/job_line.h"
 #include "tests/support/test_engine.h"
 
 namespace ombrila {
@@ -17,6 +22,49 @@ TEST(Workers, SleepOnTheVirtualClockAndAreWokenByAQuit) {
     EXPECT_EQ(naps, 3);
     run.engine().quit();
     EXPECT_EQ(naps, 3);
+}
+
+TEST(JobLine, RunsJobsInTheirOrderOffTheCallersThreadAndOnlyTheLatestOfAKey) {
+    TestEngine run;
+    JobLine line{run.engine().workers()};
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool isOpen = false;
+    bool hasBegun = false;
+    std::vector<std::string> ran;
+    std::set<std::thread::id> threads;
+    const auto job = [&](std::string name) {
+        return [&, name] {
+            std::unique_lock lock{mutex};
+            hasBegun = true;
+            opened.notify_all();
+            opened.wait(lock, [&] { return isOpen; });
+            ran.push_back(name);
+            threads.insert(std::this_thread::get_id());
+        };
+    };
+    // The first is under way when the others come, so no later one takes its place.
+    line.give("a", job("a1"));
+    {
+        std::unique_lock lock{mutex};
+        opened.wait(lock, [&] { return hasBegun; });
+    }
+    line.give("b", job("b1"));
+    line.give("a", job("a2"));
+    line.give("b", job("b2"));
+    line.give("c", job("c1"));
+    {
+        const std::lock_guard lock{mutex};
+        isOpen = true;
+    }
+    opened.notify_all();
+    line.waitUntilDone();
+    EXPECT_THAT(ran, testing::ElementsAre("a1", "b2", "a2", "c1"));
+    EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
+
+    run.engine().workers().stopAndJoin();
+    line.give("a", job("a3"));
+    EXPECT_EQ(ran.back(), "a3") << "with the workers stopped, a job runs at once";
 }
 
 TEST(Preferences, LastOverARestartWithTheirTypes) {

@@ -33,16 +33,19 @@ struct Progress {
 void requireSaveHolds(const Trial& trial, Progress promised) {
     require(!std::filesystem::exists(trial.flight.saveFolder / (kSaveFile + std::string{".damaged"})),
             "the save loads");
-    require(Progress::ofGame() >= promised,
-            fmt::format("the save holds {} words of level {}", promised.words, promised.level));
+    const Progress saved = Progress::ofGame();
+    require(saved >= promised, fmt::format("the save holds {} words of level {}, not just {} of level {}",
+                                           promised.words, promised.level, saved.words, saved.level));
     requireNoExceptions();
 }
 
-/// Checks the save, then plays until it is killed, writing each step of progress to the pipe.
+/// Checks the save, then plays until it is killed, writing each step of progress to the pipe once
+/// it has been saved.
 void playAndReport(Trial& trial, Progress promised, int pipe) {
     Pilot pilot{trial.device, trial.flight};
     requireSaveHolds(trial, promised);
-    pilot.afterEachFrame = [pipe, reported = Progress{}]() mutable {
+    // A frame leaves its saves to a worker, and the virtual clock moves on only when that is done.
+    pilot.afterClockMoves = [pipe, reported = Progress{}]() mutable {
         const Progress now = Progress::ofGame();
         if (std::exchange(reported, now) != now)
             require(::write(pipe, &now, sizeof now) > 0, "someone listens");

@@ -27,6 +27,7 @@ void KPX::customSaveAs(KPXSavable* record) {
 std::shared_ptr<KPXSavable> KPX::customLoadFrom(const std::string& saveName,
                                                 const GenerateNewCustomSaveFile& generateNewObject) {
     std::shared_ptr<KPXSavable> record;
+    waitUntilSaved();
     attempt(kLoadFailed, [&] {
         if (existCustomSaveFrom(saveName)) {
             record = readRecord(saveName + KPXFilesUtils::kSaveEnding, generateNewObject);
@@ -57,6 +58,7 @@ void KPX::_saveConfigAs(const std::string& fileName) {
 }
 
 bool KPX::loadConfig() {
+    waitUntilSaved();
     attempt(kLoadFailed, [this] {
         const std::lock_guard lock{fileLockThis};
         KPXGameSettings::isFirstOpen = !KPXFilesUtils::ExistFile(kDefaultConfigFile);
@@ -75,15 +77,19 @@ void KPX::writeRecord(KPXSavable& record, const std::string& fileName) {
     const std::lock_guard lock{fileLockThis};
     record.incSync();
     if (unkeptSaves_.contains(fileName) && !keepDamagedSave(fileName)) return;
-    if (!KPXFilesUtils::writeSaveStringToFile(record.getJSONSaveString(), fileName)) {
-        // The file layer tells only the console, which a release has switched off.
-        e("Could not write " + fileName + "; the earlier save stands");
-    }
+    // A frame that finds a word saves, and must not wait for the disk to confirm the bytes.
+    savesOnDisk_.give(fileName, [fileName, text = record.getJSONSaveString()] {
+        if (!KPXFilesUtils::writeSaveStringToFile(text, fileName)) {
+            // The file layer tells only the console, which a release has switched off.
+            e("Could not write " + fileName + "; the earlier save stands");
+        }
+    });
 }
 
 std::shared_ptr<KPXSavable> KPX::readRecord(const std::string& fileName,
                                             const GenerateNewCustomSaveFile& generate) {
     const std::lock_guard lock{fileLockThis};
+    waitUntilSaved();
     const auto text = KPXFilesUtils::readSaveStringFromFile(fileName);
     std::shared_ptr<KPXSavable> record = text ? generate() : nullptr;
     if (!text || !KPXSavable::fromJSONSaveString(record.get(), *text)) keepDamagedSave(fileName);

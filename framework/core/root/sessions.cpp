@@ -72,6 +72,8 @@ void KPX::goToBackground() {
     settingsSave(kLeftAtKey, KPXUtils::getTimeInMinutesAsInt());
     logForced("I: Going to the background");
     onGameIsInactive(activeSceneId());
+    // The system may end a game in the background without a word.
+    waitUntilSaved();
 }
 
 void KPX::returnFromBackground() {
@@ -99,6 +101,7 @@ void KPX::whenQuit() {
     stopRoutines();
     // A game that marked itself as closing, as after erasing the player, has nothing left to save.
     if (!KPXGameSettings::isClosing) attempt("Error in the quit handler", [this] { onQuit(); });
+    waitUntilSaved();
     KPXGameSettings::isClosing = true;
     KPXFilesUtils::flushLog();
 }

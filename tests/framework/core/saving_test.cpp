@@ -1,6 +1,8 @@
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -20,6 +22,7 @@ namespace {
 
 bool doesSyncFail = false;
 bool doesRenameFail = false;
+std::atomic<std::thread::id> lastSyncingThread;
 
 int failedCall() {
     errno = EIO;
@@ -31,6 +34,7 @@ int failedCall() {
 // These two stand in for the C library's in this program, since no real file makes them fail.
 
 extern "C" int fdatasync(int descriptor) {
+    lastSyncingThread = std::this_thread::get_id();
     return doesSyncFail ? failedCall() : fsync(descriptor);
 }
 
@@ -77,6 +81,10 @@ protected:
             game.root().customLoadFrom("purse", [] { return std::make_shared<Purse>(); }));
     }
     void save(int coins) {
+        saveInTheBackground(coins);
+        game.root().waitUntilSaved();
+    }
+    void saveInTheBackground(int coins) {
         Purse purse;
         purse.word = "pâté";
         purse.coins = coins;
@@ -99,6 +107,16 @@ TEST_F(Saving, TheFileIsWhatOpensslWritesAndReads) {
         EXPECT_EQ(purse->coins, 150);
     }
     EXPECT_FALSE(fs::exists(file + ".damaged"));
+}
+
+TEST_F(Saving, TheDiskIsLeftToAWorkerAndALoadFindsTheLatestSave) {
+    for (int coins = 1; coins <= 3; ++coins) saveInTheBackground(coins);
+    EXPECT_EQ(load()->coins, 3);
+    EXPECT_NE(lastSyncingThread.load(), std::this_thread::get_id());
+
+    saveInTheBackground(4);
+    game.restart();
+    EXPECT_EQ(load()->coins, 4) << "a game that ends writes what waits";
 }
 
 TEST_F(Saving, AMissingRecordIsMadeAndSavedAtOnce) {
