@@ -14,17 +14,15 @@ constexpr float kDoubleColumnsBelow = 48;
 constexpr int kMargin = 2;
 constexpr int kShelfStep = 8;
 constexpr float kCoarsestSize = 16;
-// White, since filtering mixes in the colour of clear pixels too.
-constexpr Rgba kClear{255, 255, 255, 0};
 
 void stamp(Texture& texture, PixelRect cell, const GlyphCoverage& coverage) {
-    Bitmap& pixels = texture.change(cell);
-    for (int y = 0; y < cell.height; ++y) std::fill_n(pixels.row(cell.y + y) + cell.x, cell.width, kClear);
-    const std::uint8_t* value = coverage.values.data();
+    std::vector<std::uint8_t> opacities(static_cast<std::size_t>(cell.width) * cell.height);
     for (int y = 0; y < coverage.height; ++y) {
-        Rgba* row = pixels.row(cell.y + kMargin + y) + cell.x + kMargin;
-        for (int x = 0; x < coverage.width; ++x) row[x].a = *value++;
+        const auto from = coverage.values.begin() + static_cast<std::ptrdiff_t>(y) * coverage.width;
+        const auto to = opacities.begin() + static_cast<std::ptrdiff_t>(kMargin + y) * cell.width + kMargin;
+        std::copy_n(from, coverage.width, to);
     }
+    texture.change(cell, opacities);
 }
 
 }  // namespace

@@ -95,9 +95,9 @@ SDL_Texture* Renderer::upToDateCopyOf(const std::shared_ptr<Texture>& texture) {
     if (copy == copies_.end()) return copies_.emplace_back(upload(texture)).texture.get();
 
     if (!changed.isEmpty()) {
-        const Bitmap& pixels = texture->changeablePixels();
+        const Bitmap pixels = texture->pixelsOfChangeableRows(changed);
         const SDL_Rect rows = toSdl(changed);
-        SDL_UpdateTexture(copy->texture.get(), &rows, pixels.row(changed.y), bytesPerRow(pixels));
+        SDL_UpdateTexture(copy->texture.get(), &rows, pixels.row(0), bytesPerRow(pixels));
     }
     return copy->texture.get();
 }

@@ -184,6 +184,29 @@ TEST_F(Drawing, AJpegIsDecodedNoLargerThanAFrameNeeds) {
     }
 }
 
+TEST_F(Drawing, ChangedRowsOutliveTheRestOfTheirTexture) {
+    constexpr Rgba kMadeAgain{9, 9, 9, 9};
+    constexpr Rgba kWhite{255, 255, 255, 0};
+    Texture texture{[] { return Bitmap::filled({3, 4}, kMadeAgain); }, Bitmap::filled({3, 4}, kRedPixel), 2};
+    EXPECT_EQ(texture.pixels().pixels[0], kWhite);
+    EXPECT_EQ(texture.pixels().pixels[6], kRedPixel);
+
+    texture.change({1, 1, 2, 1}, {70, 80});
+    EXPECT_EQ(texture.takeChangedRows(), (PixelRect{0, 1, 3, 1}));
+    EXPECT_EQ(texture.pixels().row(1)[2], (Rgba{255, 255, 255, 80}));
+    texture.releasePixels();
+    const Bitmap& madeAgain = texture.pixels();
+    EXPECT_EQ(madeAgain.row(1)[1], (Rgba{255, 255, 255, 70}));
+    EXPECT_EQ(madeAgain.row(0)[0], kWhite);
+    EXPECT_EQ(madeAgain.row(2)[0], kMadeAgain);
+
+    texture.releasePixels();
+    texture.change({0, 0, 1, 1}, {5});
+    const Bitmap rows = texture.pixelsOfChangeableRows({0, 0, 3, 2});
+    EXPECT_THAT(rows.pixels, testing::ElementsAre(Rgba{255, 255, 255, 5}, kWhite, kWhite, kWhite,
+                                                  Rgba{255, 255, 255, 70}, Rgba{255, 255, 255, 80}));
+}
+
 TEST_F(Drawing, ClearRowsCanBeLeftAbove) {
     constexpr int kRows = 3;
     SdlPictureCodec codec;
