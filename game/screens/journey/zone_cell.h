@@ -42,6 +42,8 @@ public:
 
 private:
     void onAwake() override;
+    /// A hidden journey would keep a large picture for each cell; each show sets them again.
+    void whenDisabled() override { setBackgroundImage({}); }
     void onClickedGoToMissions();
     bool isActiveZone() const;
     void showRange(int lastLevel) const;

@@ -1,4 +1,6 @@
+#include "engine/draw/image.h"
 #include "game/screens/journey/missions_ui.h"
+#include "game/screens/journey/zone_cell.h"
 #include "tests/support/menu_player.h"
 
 namespace ombrila {
@@ -76,6 +78,25 @@ TEST(Journey, OpensAtTheCurrentZoneAndTheLastOneEndsWithTheLevels) {
     EXPECT_EQ(MissionsUI::create()->getCount(), last - zone->fromID + 1);
     tapLevel(last);
     player.settleOn({"GamesUI"});
+}
+
+TEST(Journey, KeepsItsPicturesOnlyWhileItShows) {
+    MenuPlayer player{8};
+    const auto pictures = [] {
+        int count = 0;
+        const auto& list = static_cast<VelqoInfinityGridPanel&>(*KPX::findUI("JourneyUI"));
+        for (const KPXButtonBaseScript* cell : list.gridPanel->items()) {
+            count +=
+                static_cast<bool>(static_cast<const BtnOneWorldScript*>(cell)->backgroundSprite->picture);
+        }
+        return count;
+    };
+    for (int show = 0; show < 2; ++show) {
+        player.open("btnPlane", {"JourneyUI"});
+        EXPECT_GE(pictures(), 3) << show;
+        player.open("btnClose", kMenu);
+        EXPECT_EQ(pictures(), 0) << show;
+    }
 }
 
 TEST(Journey, ATapOnAScreenThatIsBeingLeftOpensNothingElse) {
