@@ -33,7 +33,7 @@ TEST(JobLine, RunsJobsInTheirOrderOffTheCallersThreadAndOnlyTheLatestOfAKey) {
     bool hasBegun = false;
     std::vector<std::string> ran;
     std::set<std::thread::id> threads;
-    const auto job = [&](std::string name) {
+    const auto job = [&](const std::string& name) {
         return [&, name] {
             std::unique_lock lock{mutex};
             hasBegun = true;

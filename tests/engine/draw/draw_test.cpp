@@ -185,7 +185,7 @@ TEST_F(Drawing, AJpegIsDecodedNoLargerThanAFrameNeeds) {
 }
 
 TEST_F(Drawing, ChangedRowsOutliveTheRestOfTheirTexture) {
-    constexpr Rgba kMadeAgain{9, 9, 9, 9};
+    static constexpr Rgba kMadeAgain{9, 9, 9, 9};
     constexpr Rgba kWhite{255, 255, 255, 0};
     Texture texture{[] { return Bitmap::filled({3, 4}, kMadeAgain); }, Bitmap::filled({3, 4}, kRedPixel), 2};
     EXPECT_EQ(texture.pixels().pixels[0], kWhite);
