@@ -20,8 +20,8 @@
 
 namespace {
 
-bool doesSyncFail = false;
-bool doesRenameFail = false;
+std::atomic<bool> doesSyncFail = false;
+std::atomic<bool> doesRenameFail = false;
 std::atomic<std::thread::id> lastSyncingThread;
 
 int failedCall() {
