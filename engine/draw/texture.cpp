@@ -57,7 +57,7 @@ void Texture::releasePixels() {
 
 void Texture::change(PixelRect area, const std::vector<std::uint8_t>& opacities) {
     const std::lock_guard lock{mutex_};
-    const bool isShown = pixels_.width == opacitiesWidth_ && !pixels_.isEmpty();
+    const bool isShown = pixels_.width == opacitiesWidth_ && pixels_.pixels.size() >= opacities_.size();
     for (int y = 0; y < area.height; ++y) {
         const auto from = opacities.begin() + static_cast<std::ptrdiff_t>(y) * area.width;
         const auto at = static_cast<std::ptrdiff_t>(area.y + y) * opacitiesWidth_ + area.x;

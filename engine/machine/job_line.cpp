@@ -1,6 +1,7 @@
 #include "engine/machine/job_line.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/base/errors.h"
 #include "engine/machine/worker.h"
@@ -18,7 +19,12 @@ void JobLine::give(const std::string& key, Action job) {
         waiting_.emplace_back(key, std::move(job));
         if (std::exchange(isRunning_, true)) return;
     }
-    if (!workers_.start([this] { runAll(); }).hasStarted()) runAll();
+    try {
+        if (workers_.start([this] { runAll(); }).hasStarted()) return;
+    } catch (const std::exception&) {
+        // No thread could be made; the caller's thread does the work instead.
+    }
+    runAll();
 }
 
 void JobLine::waitUntilDone() {

@@ -22,7 +22,8 @@ public:
     JobLine& operator=(const JobLine&) = delete;
     ~JobLine() { waitUntilDone(); }
 
-    /// Any thread. Once the workers have stopped, the job runs at once on the caller's thread.
+    /// Any thread. Once the workers have stopped, or when no thread can be made, the job runs at
+    /// once on the caller's thread.
     void give(const std::string& key, Action job);
     /// Returns once every job given so far has run.
     void waitUntilDone();

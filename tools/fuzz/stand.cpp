@@ -92,6 +92,8 @@ void Stand::write(const fs::path& name, std::string_view bytes) const {
 }
 
 void Stand::forgetPlayer() {
+    // Or the last input's final save could land on the next input.
+    root_->waitUntilSaved();
     for (const auto& entry : fs::directory_iterator{engine_->saveFolder()}) fs::remove_all(entry);
     engine_->preferences().clear();
     engine_->random() = Random{0};

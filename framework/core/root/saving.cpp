@@ -27,7 +27,6 @@ void KPX::customSaveAs(KPXSavable* record) {
 std::shared_ptr<KPXSavable> KPX::customLoadFrom(const std::string& saveName,
                                                 const GenerateNewCustomSaveFile& generateNewObject) {
     std::shared_ptr<KPXSavable> record;
-    waitUntilSaved();
     attempt(kLoadFailed, [&] {
         if (existCustomSaveFrom(saveName)) {
             record = readRecord(saveName + KPXFilesUtils::kSaveEnding, generateNewObject);
@@ -41,6 +40,8 @@ std::shared_ptr<KPXSavable> KPX::customLoadFrom(const std::string& saveName,
 }
 
 bool KPX::existCustomSaveFrom(const std::string& saveName) {
+    // A first save may still be on its way to the disk.
+    if (KPX* root = instance()) root->waitUntilSaved();
     return KPXFilesUtils::ExistSave(saveName);
 }
 

@@ -58,6 +58,8 @@ void KPX::whenPaused(bool isPaused) {
 
 void KPX::handlePause(bool isPaused) {
     tellAdsOfPause(isPaused);
+    // The system may end a game in the background without a word, also one that is starting.
+    if (isPaused) waitUntilSaved();
     if (!KPXGameSettings::isGameStarted) return;
     const bool isAdOpen = isWatchingAd();
     if (isAdOpen) logForced("I: Watching ads...");
@@ -72,7 +74,6 @@ void KPX::goToBackground() {
     settingsSave(kLeftAtKey, KPXUtils::getTimeInMinutesAsInt());
     logForced("I: Going to the background");
     onGameIsInactive(activeSceneId());
-    // The system may end a game in the background without a word.
     waitUntilSaved();
 }
 

@@ -110,7 +110,9 @@ TEST_F(Saving, TheFileIsWhatOpensslWritesAndReads) {
 }
 
 TEST_F(Saving, TheDiskIsLeftToAWorkerAndALoadFindsTheLatestSave) {
-    for (int coins = 1; coins <= 3; ++coins) saveInTheBackground(coins);
+    saveInTheBackground(1);
+    EXPECT_TRUE(KPX::existCustomSaveFrom("purse")) << "a first save counts before it is on the disk";
+    for (int coins = 2; coins <= 3; ++coins) saveInTheBackground(coins);
     EXPECT_EQ(load()->coins, 3);
     EXPECT_NE(lastSyncingThread.load(), std::this_thread::get_id());
 
