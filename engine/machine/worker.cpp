@@ -7,25 +7,30 @@
 namespace ombrila {
 namespace {
 
+// Plain pointers, into the frame of `Worker::run`: a thread-local with a destructor would be
+// registered for every thread, and a thread that has just ended would seem to leak it.
 thread_local Clock* clockOfThread = nullptr;
-thread_local std::stop_token stopOfThread;
+thread_local const std::stop_token* stopOfThread = nullptr;
 
 }  // namespace
 
 bool Worker::stopRequested() {
-    return stopOfThread.stop_requested();
+    return stopOfThread != nullptr && stopOfThread->stop_requested();
 }
 
 bool Worker::sleep(Duration time) {
     if (clockOfThread == nullptr) return false;
-    clockOfThread->sleep(time, stopOfThread);
+    clockOfThread->sleep(time, *stopOfThread);
     return !stopRequested();
 }
 
 void Worker::run(Clock& clock, Action& function) const {
+    const std::stop_token stop = stop_.get_token();
     clockOfThread = &clock;
-    stopOfThread = stop_.get_token();
+    stopOfThread = &stop;
     guarded(function);
+    clockOfThread = nullptr;
+    stopOfThread = nullptr;
     function = nullptr;
     clock.workEnded();
 }
@@ -40,7 +45,7 @@ struct Workers::Running {
 Worker Workers::start(Action function) {
     const std::lock_guard lock{mutex_};
     if (isClosed_) return {};
-    running_.remove_if([](const auto& running) { return running->hasEnded.load(); });
+    removeEnded();
 
     Running& running = *running_.emplace_back(std::make_shared<Running>());
     running.function = std::move(function);
@@ -51,6 +56,16 @@ Worker Workers::start(Action function) {
         running.hasEnded = true;
     });
     return running.worker;
+}
+
+void Workers::joinEnded() {
+    const std::lock_guard lock{mutex_};
+    removeEnded();
+}
+
+void Workers::removeEnded() {
+    // A thread is joined as its worker goes.
+    running_.remove_if([](const auto& running) { return running->hasEnded.load(); });
 }
 
 void Workers::stopAndJoin() {

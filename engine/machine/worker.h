@@ -46,9 +46,15 @@ public:
     /// the worker returned has not started.
     Worker start(Action function);
     void stopAndJoin();
+    /// Waits until the threads of the workers that have ended are gone, for a caller who must know
+    /// that none of them is still on its way out, such as a check for leaks.
+    void joinEnded();
 
 private:
     struct Running;
+
+    /// Needs the mutex.
+    void removeEnded();
 
     Clock& clock_;
     std::mutex mutex_;

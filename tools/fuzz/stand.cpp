@@ -91,9 +91,13 @@ void Stand::write(const fs::path& name, std::string_view bytes) const {
             "the input can be written");
 }
 
-void Stand::forgetPlayer() {
-    // Or the last input's final save could land on the next input.
+void Stand::settle() {
     root_->waitUntilSaved();
+    engine_->workers().joinEnded();
+}
+
+void Stand::forgetPlayer() {
+    settle();
     for (const auto& entry : fs::directory_iterator{engine_->saveFolder()}) fs::remove_all(entry);
     engine_->preferences().clear();
     engine_->random() = Random{0};

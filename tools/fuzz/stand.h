@@ -39,6 +39,9 @@ public:
 
     /// The name is relative to the stand's folder, in which "saves" is the save folder.
     void write(const std::filesystem::path& name, std::string_view bytes) const;
+    /// Waits until the saves of an input are written and their threads are gone, so that neither
+    /// the next input nor a check for leaks meets them.
+    void settle();
     /// Leaves no file in the save folder, and no preference.
     void forgetPlayer();
     /// Reads the player's state as start-up does.

@@ -156,6 +156,7 @@ constexpr auto kTargets = std::to_array<Target>({
 void Target::feed(Stand& stand, std::string_view input) const {
     stand.forgetPlayer();
     readAndUse(stand, input);
+    stand.settle();
     const std::vector<std::string> errors = stand.takeErrors();
     if (!errors.empty()) throw std::logic_error(errors.front());
 }
