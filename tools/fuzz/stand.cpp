@@ -97,7 +97,6 @@ void Stand::settle() {
 }
 
 void Stand::forgetPlayer() {
-    settle();
     for (const auto& entry : fs::directory_iterator{engine_->saveFolder()}) fs::remove_all(entry);
     engine_->preferences().clear();
     engine_->random() = Random{0};
