@@ -10,6 +10,14 @@ namespace ombrila::levels {
 constexpr int kShortestWord = 3;
 constexpr int kLongestWord = 8;
 
+/// How a bonus word's definition points at its base form: "Plural" + " of " + "tea".
+struct FormKind {
+    Text name;  ///< as a definition file names it: "=plural tea"
+    Text phrase;
+    Text joiner;
+    Text elidedJoiner = {};  ///< before a vowel or a mute h, where the language elides: " d'"
+};
+
 /// What the generator has to know about a word language.
 struct Language {
     std::string name;           ///< on the command line, and the folder of its lexicon
@@ -19,6 +27,8 @@ struct Language {
     Text unaccented;            ///< ...and what each of them is on the wheel
     Text ownLetters;            ///< letters beyond a to z that appear on the wheel as they are
     std::vector<Text> endings;  ///< what may follow a stem, in compare form
+    std::vector<FormKind> formKinds;
+    Text beforeMeaning;  ///< between a form's base and the base's meaning: "Plural of tea: a drink..."
 
     /// The word as the player spells it: "été" is "ete", "año" stays "año".
     Text compareForm(Text word) const;

@@ -49,6 +49,7 @@ Lexicon loadLexicon(const fs::path& folder) {
     for (const fs::path& path :
          std::set<fs::path>{fs::directory_iterator{folder}, fs::directory_iterator{}}) {
         const std::string name = path.filename();
+        if (!fs::is_regular_file(path)) continue;  // bonus/ holds the definitions of the bonus words
         std::ifstream file{path};
         if (!file) throw std::runtime_error("cannot read " + path.string());
         if (name.ends_with(".tsv")) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "tools/levels/candidates.h"
+#include "tools/levels/coverage.h"
 #include "tools/levels/difficulty.h"
 #include "tools/levels/lexicon_check.h"
 #include "tools/levels/output.h"
@@ -39,7 +40,12 @@ public:
 
     void check() {
         requireSoundLexicon();
-        fmt::print("{} words, no problems\n", lexicon_.entries.size());
+        fmt::print("{} grid words and {} bonus definitions, no problems\n", lexicon_.entries.size(),
+                   definitions_.lines.size());
+        const fs::path levelPath = options_.output / (language_.resourceName + "_Levels.txt");
+        std::ifstream levelFile{levelPath};
+        if (!levelFile) throw std::runtime_error("cannot read " + levelPath.string());
+        fmt::print("{}", coverageReport(readWordUse(levelFile), lexicon_, definitions_));
     }
 
     void candidates() {
@@ -58,13 +64,15 @@ public:
         const std::vector<Level> levels = generate(kLevelCount);
         fmt::print("{}", summarize(levels));
         writeFile(options_.output / (language_.resourceName + "_Levels.txt"), levelFile(levels));
-        writeFile(options_.output / (language_.resourceName + "_Dictionary.json"), dictionaryFile(lexicon_));
+        writeFile(options_.output / (language_.resourceName + "_Dictionary.json"),
+                  dictionaryFile(lexicon_, definitions_, wordUseOf(levels)));
     }
 
 private:
     void requireSoundLexicon() {
-        const auto problems =
+        auto problems =
             findProblems(lexicon_, language_, [this](const Text& word) { return spelling_.accepts(word); });
+        problems.insert(problems.end(), definitions_.problems.begin(), definitions_.problems.end());
         if (problems.empty()) return;
         throw std::runtime_error(
             fmt::format("the lexicon has {} problem(s):\n{}", problems.size(), fmt::join(problems, "\n")));
@@ -79,6 +87,8 @@ private:
     const Options& options_;
     const Language& language_ = languageNamed(options_.language);
     const Lexicon lexicon_ = loadLexicon(options_.lexicons / language_.name);
+    const RenderedDefinitions definitions_ =
+        renderDefinitions(loadBonusDefinitions(options_.lexicons / language_.name), lexicon_, language_);
     Spelling spelling_{options_.dictionaries, language_};
 };
 
@@ -98,7 +108,8 @@ int run(int argc, char** argv) {
         subcommand->add_option("language", options.language, "english, french or spanish")->required();
         return subcommand->callback([&options, command] { (Commands{options}.*command)(); });
     };
-    addCommand("check", &Commands::check, "Report what is wrong in the lexicon");
+    addCommand("check", &Commands::check,
+               "Report what is wrong in the lexicon, and the words of the levels that have no definition");
     addCommand("candidates", &Commands::candidates,
                "List words that the lexicon lacks, commonest first: word, count, lexicon words inside it");
     addCommand("show", &Commands::show, "Print levels as make would write them")

@@ -8,11 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/levels/difficulty.h"
+#include "tools/levels/word_use.h"
 
 namespace ombrila::levels {
 namespace {
 
-constexpr std::string_view kBonusMark = "nIG";
 constexpr std::size_t kLevelsPerSummaryLine = 100;
 
 std::string summaryLine(std::span<const Level> levels) {
@@ -58,16 +58,20 @@ std::string levelFile(const std::vector<Level>& levels) {
     return text;
 }
 
-std::string dictionaryFile(const Lexicon& lexicon) {
+std::string dictionaryFile(const Lexicon& lexicon, const RenderedDefinitions& definitions,
+                           const WordUse& use) {
     // An entry a line keeps the differences between two versions readable.
     std::vector<std::string> lines;
-    for (const Entry& entry : lexicon.entries) {
-        const nlohmann::ordered_json line{
-            {"name", encode(entry.word)},
-            {"id", lines.size() + 1},
-            {"desc", nlohmann::ordered_json::array({encode(entry.definition)})},
-        };
-        lines.push_back(line.dump());
+    const auto add = [&lines](const Text& word, const std::vector<Text>& definition) {
+        nlohmann::ordered_json desc = nlohmann::ordered_json::array();
+        for (const Text& line : definition) desc.push_back(encode(line));
+        const nlohmann::ordered_json entry{{"name", encode(word)}, {"id", lines.size() + 1}, {"desc", desc}};
+        lines.push_back(entry.dump());
+    };
+    for (const Entry& entry : lexicon.entries) add(entry.word, {entry.definition});
+    // Only the bonus words of the levels: a base that no level lists serves only as its forms' meaning.
+    for (const auto& [word, definition] : definitions.lines) {
+        if (use.bonusOnlyWords.contains(word)) add(word, definition);
     }
     return fmt::format("{{\"entries\":[\n{}\n]}}\n", fmt::join(lines, ",\n"));
 }

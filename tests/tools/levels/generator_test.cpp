@@ -87,10 +87,15 @@ TEST(Output, FilesAreInTheFormsThatTheGameReads) {
               "1\t3\t3\ttee\tété|0|0|True\ttée|1|0|False\n"
               "2\t3\t3\teet\tété|0|0|True\ttée|1|0|False\tnIG\teté\teet\n");
 
-    EXPECT_EQ(nlohmann::json::parse(dictionaryFile(lexiconOf({U"été", U"mer"}))),
+    // A bonus word's base that no level lists is no entry.
+    const RenderedDefinitions bonus{
+        .lines = {{U"mers", {U"Pluriel de mer : ...", U"Deux."}}, {U"aimer", {U"Un."}}}};
+    const WordUse use = wordUseOf({{1, U"eet", grid, {U"mers"}}});
+    EXPECT_EQ(nlohmann::json::parse(dictionaryFile(lexiconOf({U"été", U"mer"}), bonus, use)),
               nlohmann::json::parse(R"({"entries": [
         {"name": "été", "id": 1, "desc": ["A \"clue\"."]},
-        {"name": "mer", "id": 2, "desc": ["A \"clue\"."]}]})"));
+        {"name": "mer", "id": 2, "desc": ["A \"clue\"."]},
+        {"name": "mers", "id": 3, "desc": ["Pluriel de mer : ...", "Deux."]}]})"));
 }
 
 }  // namespace

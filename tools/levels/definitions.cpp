@@ -1,0 +1,208 @@
+#include "tools/levels/definitions.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "tools/levels/lexicon_check.h"
+
+namespace ombrila::levels {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char32_t kReferenceMark = U'=';
+constexpr char32_t kLineMark = U'#';
+constexpr std::size_t kMostFields = 2;
+
+std::vector<Text> split(const Text& line, char32_t separator) {
+    std::vector<Text> parts(1);
+    for (const char32_t letter : line) {
+        if (letter == separator) {
+            parts.emplace_back();
+        } else {
+            parts.back() += letter;
+        }
+    }
+    return parts;
+}
+
+bool isSentence(const Text& field) {
+    const char32_t last = field.back();
+    return toUpper(field.substr(0, 1)) == field.substr(0, 1) &&
+           toLower(field.substr(0, 1)) != field.substr(0, 1) &&
+           (last == U'.' || last == U'!' || last == U'?');
+}
+
+Text lowerFirst(Text text) {
+    if (!text.empty()) text[0] = toLower(text.substr(0, 1))[0];
+    return text;
+}
+
+class Renderer {
+public:
+    Renderer(const BonusDefinitions& bonus, const Lexicon& lexicon, const Language& language)
+        : bonus_{bonus}, language_{language} {
+        for (const Entry& entry : lexicon.entries) hints_.emplace(entry.word, entry.definition);
+    }
+
+    RenderedDefinitions run() {
+        std::map<Text, std::string> origins;
+        for (const BonusEntry& entry : bonus_.entries) {
+            const auto [first, isNew] = origins.emplace(entry.word, entry.origin);
+            if (!isNew) {
+                report(entry, "is already at " + first->second);
+            } else if (hints_.contains(entry.word)) {
+                report(entry, "is a grid word, whose hint serves as its definition");
+            } else {
+                fields_.emplace(entry.word, &entry.fields);
+            }
+        }
+        for (const BonusEntry& entry : bonus_.entries) {
+            if (fields_.contains(entry.word) && origins.at(entry.word) == entry.origin) render(entry);
+        }
+        return std::move(result_);
+    }
+
+private:
+    void report(const BonusEntry& entry, const std::string& problem) {
+        result_.problems.push_back(fmt::format("{}: {}: {}", entry.origin, encode(entry.word), problem));
+    }
+
+    void render(const BonusEntry& entry) {
+        std::vector<Text> lines;
+        for (const Text& field : entry.fields) {
+            std::string problem;
+            const std::optional<Text> line = renderField(field, problem);
+            if (!line) return report(entry, problem);
+            if (line->size() > kLongestDefinition) {
+                return report(entry, fmt::format("\"{}\" has {} characters, more than {}", encode(*line),
+                                                 line->size(), kLongestDefinition));
+            }
+            lines.push_back(*line);
+        }
+        result_.lines.emplace(entry.word, std::move(lines));
+    }
+
+    std::optional<Text> renderField(const Text& field, std::string& problem) const {
+        if (field.front() != kReferenceMark) {
+            if (isSentence(field)) return field;
+            problem =
+                fmt::format("\"{}\" should start with a capital and end with a full stop", encode(field));
+            return std::nullopt;
+        }
+        const std::vector<Text> parts = split(field.substr(1), U' ');
+        const auto kind = std::ranges::find(language_.formKinds, parts.front(), &FormKind::name);
+        if (parts.size() != 2 || kind == language_.formKinds.end()) {
+            std::vector<std::string> kinds;
+            for (const FormKind& known : language_.formKinds) kinds.push_back(encode(known.name));
+            problem = fmt::format("\"{}\" should be ={{kind}} {{base}}, a kind among: {}", encode(field),
+                                  fmt::join(kinds, ", "));
+            return std::nullopt;
+        }
+        const std::vector<Text> baseAndLine = split(parts[1], kLineMark);
+        const Text& base = baseAndLine.front();
+        std::size_t lineNumber = 1;
+        if (baseAndLine.size() == 2 && baseAndLine[1].size() == 1 && baseAndLine[1][0] >= U'1' &&
+            baseAndLine[1][0] <= U'0' + kMostFields) {
+            lineNumber = baseAndLine[1][0] - U'0';
+        } else if (baseAndLine.size() != 1) {
+            problem = fmt::format("\"{}\" names no line of its base", encode(field));
+            return std::nullopt;
+        }
+        const std::optional<Text> meaning = meaningOf(base, lineNumber, problem);
+        if (!meaning) return std::nullopt;
+        return kind->phrase + joiningWord(*kind, base) + base + language_.beforeMeaning +
+               lowerFirst(*meaning);
+    }
+
+    std::optional<Text> meaningOf(const Text& base, std::size_t lineNumber, std::string& problem) const {
+        const std::vector<Text>* lines = nullptr;
+        std::vector<Text> hint;
+        if (const auto found = fields_.find(base); found != fields_.end()) {
+            lines = found->second;
+        } else if (const auto hinted = hints_.find(base); hinted != hints_.end()) {
+            hint = {hinted->second};
+            lines = &hint;
+        } else {
+            problem = fmt::format("its base {} has no definition", encode(base));
+            return std::nullopt;
+        }
+        if (lineNumber > lines->size()) {
+            problem = fmt::format("its base {} has no line {}", encode(base), lineNumber);
+            return std::nullopt;
+        }
+        const Text& meaning = (*lines)[lineNumber - 1];
+        if (meaning.front() == kReferenceMark) {
+            problem = fmt::format("its base {} is itself defined by a reference", encode(base));
+            return std::nullopt;
+        }
+        return meaning;
+    }
+
+    /// French elides "de" before a vowel or a mute h: "Forme d'aimer", but "Pluriel de héros".
+    Text joiningWord(const FormKind& kind, const Text& base) const {
+        const char32_t first = language_.compareForm(base.substr(0, 1))[0];
+        const bool elides =
+            Text{U"aeiouy"}.find(first) != Text::npos || (first == U'h' && !bonus_.aspiratedH.contains(base));
+        return elides && !kind.elidedJoiner.empty() ? kind.elidedJoiner : kind.joiner;
+    }
+
+    const BonusDefinitions& bonus_;
+    const Language& language_;
+    std::map<Text, Text> hints_;
+    std::map<Text, const std::vector<Text>*> fields_;
+    RenderedDefinitions result_;
+};
+
+void readLines(const fs::path& path, const std::function<void(const Text&, const std::string&)>& read) {
+    std::ifstream file{path};
+    if (!file) throw std::runtime_error("cannot read " + path.string());
+    const std::string name = path.parent_path().filename().string() + "/" + path.filename().string();
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        line.erase(line.find_last_not_of(" \r") + 1);
+        if (line.empty() || line.starts_with('#')) continue;
+        const std::string origin = fmt::format("{}:{}", name, number);
+        try {
+            read(decode(line), origin);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(fmt::format("{}: {}", origin, error.what()));
+        }
+    }
+}
+
+}  // namespace
+
+BonusDefinitions loadBonusDefinitions(const fs::path& folder) {
+    BonusDefinitions definitions;
+    if (const fs::path aspirated = folder / "aspirated-h.txt"; fs::is_regular_file(aspirated)) {
+        readLines(aspirated,
+                  [&](const Text& line, const std::string&) { definitions.aspiratedH.insert(line); });
+    }
+    if (!fs::is_directory(folder / "bonus")) return definitions;
+    for (const fs::path& path : std::set<fs::path>{fs::directory_iterator{folder / "bonus"}, {}}) {
+        if (path.extension() != ".tsv") continue;
+        readLines(path, [&](const Text& line, const std::string& origin) {
+            std::vector<Text> fields = split(line, U'\t');
+            if (fields.size() < 2 || fields.size() > kMostFields + 1 ||
+                std::ranges::any_of(fields, &Text::empty)) {
+                throw std::runtime_error("expected a word, a tab and one or two definitions apart by a tab");
+            }
+            Text word = std::move(fields.front());
+            fields.erase(fields.begin());
+            definitions.entries.push_back({std::move(word), std::move(fields), origin});
+        });
+    }
+    return definitions;
+}
+
+RenderedDefinitions renderDefinitions(const BonusDefinitions& bonus, const Lexicon& lexicon,
+                                      const Language& language) {
+    return Renderer{bonus, lexicon, language}.run();
+}
+
+}  // namespace ombrila::levels
