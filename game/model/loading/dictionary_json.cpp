@@ -5,6 +5,7 @@
 #include "framework/core/data/json_text.h"
 #include "framework/core/data/strict.h"
 #include "framework/core/kpx.h"
+#include "game/model/loading/dictionary_fast_path.h"
 
 namespace ombrila {
 namespace {
@@ -20,6 +21,7 @@ DictionaryPtr readEntry(const Json& object) {
 }  // namespace
 
 std::optional<Dictionary> readDictionaryJson(std::string_view text) {
+    if (std::optional<Dictionary> dictionary = readDictionaryFastPath(text)) return dictionary;
     const Json root = parseJsonOrNull(text);
     if (!root.is_object()) return std::nullopt;
     const auto entries = root.find("entries");

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/model/data/zone_model.h"
+#include "game/model/loading/dictionary_fast_path.h"
 #include "game/model/loading/dictionary_json.h"
 #include "game/model/loading/html_color.h"
 #include "game/model/loading/level_text.h"
@@ -111,6 +112,44 @@ TEST(Definitions, DamagedEntriesAreLeftOutAndTheFirstOfAWordStays) {
     EXPECT_EQ(dictionary.at("été")->getFormatedDesc(), "a\n\nb\n\n");
     for (const char* text : {"{", "[]", "{}", R"({"entries": 1})"})
         EXPECT_FALSE(readDictionaryJson(text)) << text;
+}
+
+TEST(Definitions, TheMakersShapeIsReadFastAndEveryOtherIsLeftToTheFullReader) {
+    const std::optional<Dictionary> fast = readDictionaryFastPath(
+        "{\"entries\":[\n{\"name\":\"Été\",\"id\":-7,\"desc\":[\"Saison « chaude ».\",\"Dit \\\"ça\\\" \\\\ "
+        "\\/.\"]},\n"
+        " { \"desc\" : [ ] , \"id\" : 0 , \"name\" : \"été\" } "
+        ",{\"name\":\"año\",\"id\":2147483647,\"desc\":[\"x\"]}\n]}\n");
+    ASSERT_TRUE(fast);
+    EXPECT_EQ(fast->size(), 2U);
+    EXPECT_EQ(fast->at("été")->word, "Été");
+    EXPECT_EQ(fast->at("été")->wordID, -7);
+    EXPECT_THAT(fast->at("été")->wordsList, ElementsAre("Saison « chaude ».", "Dit \"ça\" \\ /."));
+    EXPECT_EQ(fast->at("año")->wordID, 2147483647);
+    EXPECT_TRUE(readDictionaryFastPath(R"({"entries":[]})").value().empty());
+
+    // Valid JSON of another shape reads as it always did; so does a damaged text.
+    const struct {
+        const char* text;
+        std::size_t entries;
+    } others[] = {
+        {R"({"entries":[{"name":"a","id":1,"desc":null}]})", 1},
+        {R"({"entries":[{"name":"a","id":1,"desc":["b"],"note":2}]})", 1},
+        {R"({"entries":[{"name":"caf\u00e9","id":1,"desc":["b"]}]})", 1},
+        {R"({"entries":[{"name":"a","id":1.0,"desc":[]},{"name":"b","id":2,"desc":[]}]})", 1},
+        {R"({"entries":[{"name":"a","id":2147483648,"desc":[]}]})", 0},
+        {R"({"entries":[{"name":"a","id":01,"desc":[]}]})", 0},
+        {R"({"entries":[{"name":"a","name":"b","id":1,"desc":[]}]})", 1},
+        {R"({"version":1,"entries":[{"name":"a","id":1,"desc":[]}]})", 1},
+        {R"({"entries":[{"name":"a","id":1,"desc":[]}]} x)", 0},
+        {R"({"entries":[{"name":"a","id":1,"desc":["b)", 0},
+        {"{\"entries\":[{\"name\":\"caf\xe9\",\"id\":1,\"desc\":[]}]}", 0},
+        {"{\"entries\":[{\"name\":\"a\tb\",\"id\":1,\"desc\":[]}]}", 0},
+    };
+    for (const auto& [text, entries] : others) {
+        EXPECT_FALSE(readDictionaryFastPath(text)) << text;
+        EXPECT_EQ(readDictionaryJson(text).value_or(Dictionary{}).size(), entries) << text;
+    }
 }
 
 TEST(Zones, GiveEveryLevelABackground) {
