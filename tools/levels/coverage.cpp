@@ -43,7 +43,8 @@ std::string coverageReport(const WordUse& use, const Lexicon& lexicon,
         if (!hinted.contains(word)) undefined.emplace_back(word, timesListed);
     }
     for (const auto& [word, timesListed] : use.bonusOnlyWords) {
-        const bool defined = definitions.lines.contains(word);
+        // A lexicon word that no grid of these levels holds is still written with its hint.
+        const bool defined = hinted.contains(word) || definitions.lines.contains(word);
         bonus.add(timesListed, defined);
         if (!defined) undefined.emplace_back(word, timesListed);
     }

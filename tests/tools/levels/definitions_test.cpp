@@ -117,14 +117,15 @@ TEST(BonusDefinitions, TheReportCountsTheLevelsWordsAndListsThoseWithout) {
     EXPECT_THAT(use.bonusOnlyWords, ElementsAre(testing::Pair(U"eat", 3), testing::Pair(U"eta", 1),
                                                 testing::Pair(U"sate", 1), testing::Pair(U"teas", 1)));
 
-    const Lexicon lexicon{.entries = {{U"tea", U"A drink."}, {U"ate", U"Had food."}, {U"seat", U"A chair."}}};
+    const Lexicon lexicon{
+        .entries = {
+            {U"tea", U"A drink."}, {U"ate", U"Had food."}, {U"seat", U"A chair."}, {U"sate", U"To fill."}}};
     const RenderedDefinitions definitions{.lines = {{U"eat", {U"To have food."}}, {U"teas", {U"Drinks."}}}};
     EXPECT_EQ(coverageReport(use, lexicon, definitions),
               "grid words: 3 of 3 defined (100.0 %), 100.0 % of the 4 times that levels list them\n"
-              "bonus-only words: 2 of 4 defined (50.0 %), 66.7 % of the 6 times that levels list them\n"
+              "bonus-only words: 3 of 4 defined (75.0 %), 83.3 % of the 6 times that levels list them\n"
               "without a definition, with the number of levels that list it:\n"
-              "eta\t1\n"
-              "sate\t1\n");
+              "eta\t1\n");
 }
 
 }  // namespace
