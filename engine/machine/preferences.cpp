@@ -1,6 +1,7 @@
 #include "engine/machine/preferences.h"
 
 #include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,12 @@
 
 namespace ombrila {
 namespace {
+
+bool isLong(const nlohmann::json& value) {
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max();
+    return value.is_number_integer();
+}
 
 template <class Number>
 bool fits(const nlohmann::json& value) {
@@ -25,7 +32,7 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
     const auto json = nlohmann::json::parse(readFile(file_).value_or(""), nullptr, false);
     if (json.is_object()) {
         for (const auto& [key, value] : json.items()) {
-            if (value.is_number_integer() && fits<int>(value)) values_[key] = value.get<int>();
+            if (isLong(value)) values_[key] = value.get<std::int64_t>();
             if (value.is_number_float() && fits<float>(value)) values_[key] = value.get<float>();
             if (value.is_string()) values_[key] = value.get<std::string>();
         }
@@ -45,6 +52,11 @@ T Preferences::get(std::string_view key, const T& fallback) const {
 }
 
 int Preferences::getInt(std::string_view key, int fallback) const {
+    const std::int64_t value = get(key, std::int64_t{fallback});
+    return std::in_range<int>(value) ? static_cast<int>(value) : fallback;
+}
+
+std::int64_t Preferences::getLong(std::string_view key, std::int64_t fallback) const {
     return get(key, fallback);
 }
 

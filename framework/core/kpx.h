@@ -101,7 +101,7 @@ public:
 
     // Small preferences, written to disk at once. An empty name stores and finds nothing.
 
-    /// Stores an int, an int64 that fits an int, a float or a text. Any other type is an error line.
+    /// Stores an int, an int64, a finite float or a text. Any other value is an error line.
     template <class T>
     static void settingsSave(const std::string& name, const T& value) {
         if constexpr (std::same_as<T, int> || std::same_as<T, std::int64_t>) {
@@ -114,7 +114,9 @@ public:
             e("Unknown type! " + textForm(value) + " for name " + name);
         }
     }
+    /// A whole number that does not fit into an int gives the default.
     static int settingsGet(std::string_view name, int defValue);
+    static std::int64_t settingsGet(std::string_view name, std::int64_t defValue);
     static float settingsGet(std::string_view name, float defValue);
     static std::string settingsGet(std::string_view name, const std::string& defValue);
     static void settingsDelete(const std::string& name);

@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/run_end.h"
 #include "engine/base/utf8.h"
+#include "framework/core/data/json_text.h"
 #include "framework/core/files/files_utils.h"
 #include "framework/core/game_settings.h"
 #include "framework/core/log/attempt.h"
@@ -114,8 +117,11 @@ std::shared_ptr<GameConfig> GameRoot::loadLegacySave() {
     attempt("Error while loading config", [&] {
         const auto text = KPXFilesUtils::readStringFromFile(KPXFilesUtils::pathOf(kLegacySave));
         if (!text) throw std::runtime_error("the old save cannot be read");
+        // Text that is not a state is no state: the player gets a first open, not an empty one.
+        const Json parsed = parseJson(*text);
+        if (!parsed.is_object()) throw std::runtime_error("the old save is not a JSON object");
         state = std::make_shared<GameConfig>();
-        state->fromJSON(*text);
+        state->fromJSON(parsed);
     });
     return state;
 }

@@ -13,6 +13,11 @@ void LocalGameServices::logIn(std::function<void(bool)> done) {
     done(true);
 }
 
+void LocalGameServices::logOut() {
+    profile_ = {};
+    isLoggedIn_ = false;
+}
+
 std::optional<LocalUser> LocalGameServices::localUser() const {
     if (!isLoggedIn_) return std::nullopt;
     return LocalUser{.name = KPXLoc::Get("gameservices_player")};

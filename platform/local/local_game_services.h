@@ -24,6 +24,7 @@ public:
         : file_(std::move(file)), leaderboards_(std::move(leaderboards)) {}
 
     void logIn(std::function<void(bool)> done) override;
+    void logOut() override;
     bool isLoggedIn() const override { return isLoggedIn_; }
     std::optional<LocalUser> localUser() const override;
 

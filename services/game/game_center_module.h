@@ -15,7 +15,10 @@ public:
         : services_(std::move(services)) {}
 
     void signIn(std::function<void(bool)> onResult, const GameCenterItems& items) override;
-    void signOut(Action onDone) override { onDone(); }
+    void signOut(Action onDone) override {
+        services_->logOut();
+        onDone();
+    }
     std::string getUsername() const override { return services_->localUser().value_or(LocalUser{}).name; }
     bool isPlayerConnected() const override { return services_->isLoggedIn(); }
     /// Does not call back for a player without a picture.

@@ -25,6 +25,7 @@ public:
     virtual ~GameServices() = default;
 
     virtual void logIn(std::function<void(bool succeeded)> done) = 0;
+    virtual void logOut() = 0;
     virtual bool isLoggedIn() const = 0;
     virtual std::optional<LocalUser> localUser() const = 0;
 

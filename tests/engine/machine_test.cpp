@@ -70,11 +70,13 @@ TEST(JobLine, RunsJobsInTheirOrderOffTheCallersThreadAndOnlyTheLatestOfAKey) {
 TEST(Preferences, LastOverARestartWithTheirTypes) {
     TestEngine run;
     run.engine().preferences().setInt("count", -3);
+    run.engine().preferences().setLong("seconds", 3'000'000'000);
     run.engine().preferences().setFloat("share", 2);
     run.engine().preferences().setText("word", "año");
     run.restart();
     const Preferences& preferences = run.engine().preferences();
     EXPECT_EQ(preferences.getInt("count", 0), -3);
+    EXPECT_EQ(preferences.getLong("seconds", 0), 3'000'000'000);
     EXPECT_EQ(preferences.getFloat("share", 0), 2);
     EXPECT_EQ(preferences.getText("word", ""), "año");
     EXPECT_EQ(preferences.getInt("word", 7), 7);
@@ -87,7 +89,8 @@ TEST(Preferences, EachDamagedFileIsKeptAndTheStoreGoesOn) {
     const struct {
         const char* bytes;
         const char* keptAs;
-    } cases[] = {{"{\"a\": 1", "p.damaged"}, {"[]", "p.damaged2"}, {"{\"a\": 99999999999}", "p.damaged3"}};
+    } cases[] = {
+        {"{\"a\": 1", "p.damaged"}, {"[]", "p.damaged2"}, {"{\"a\": 18446744073709551615}", "p.damaged3"}};
     for (const auto& [bytes, keptAs] : cases) {
         Preferences preferences{folder.write("p", bytes)};
         EXPECT_FALSE(preferences.has("a"));

@@ -48,9 +48,9 @@ BoardTable::BoardTable(int levelId, const std::string& level) {
     show();
 }
 
-void BoardTable::show() {
-    grid().reset(GC::getActiveLevel());
-    wheel().reset(GC::getActiveLevel());
+void BoardTable::show(const LevelPtr& level) {
+    grid().reset(level);
+    wheel().reset(level);
     wait(50ms);
     grid().start();
     wheel().start();

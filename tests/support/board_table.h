@@ -72,8 +72,8 @@ public:
 
     explicit BoardTable(int levelId = kPlainLevel, const std::string& level = ModelGame::kEnglishLevel);
 
-    /// Shows the level in progress as the level screen does, and waits until it can be played.
-    void show();
+    /// Shows the level in progress, or another, as the level screen does, and waits until it can be played.
+    void show(const LevelPtr& level = GC::getActiveLevel());
     void wait(Duration time) { game.run.runFor(time); }
 
     GameMapScript& grid() const { return *host.board.grid; }

@@ -1,5 +1,5 @@
-#include <stdexcept>
-#include <utility>
+#include <cmath>
+#include <string>
 
 #include "engine/engine.h"
 #include "framework/core/kpx.h"
@@ -17,13 +17,15 @@ void changeAndSave(const std::string& name, Change change) {
 }  // namespace
 
 void KPX::saveIntSetting(const std::string& name, std::int64_t value) {
-    changeAndSave(name, [&](Preferences& store) {
-        if (!std::in_range<int>(value)) throw std::out_of_range("The preference " + name + " is too large");
-        store.setInt(name, static_cast<int>(value));
-    });
+    changeAndSave(name, [&](Preferences& store) { store.setLong(name, value); });
 }
 
 void KPX::saveFloatSetting(const std::string& name, float value) {
+    // The file has no way to write one, and would read as damaged.
+    if (!std::isfinite(value)) {
+        if (!name.empty()) e("The preference " + name + " cannot hold " + std::to_string(value));
+        return;
+    }
     changeAndSave(name, [&](Preferences& store) { store.setFloat(name, value); });
 }
 
@@ -37,6 +39,10 @@ void KPX::settingsDelete(const std::string& name) {
 
 int KPX::settingsGet(std::string_view name, int defValue) {
     return name.empty() ? defValue : engine().preferences().getInt(name, defValue);
+}
+
+std::int64_t KPX::settingsGet(std::string_view name, std::int64_t defValue) {
+    return name.empty() ? defValue : engine().preferences().getLong(name, defValue);
 }
 
 float KPX::settingsGet(std::string_view name, float defValue) {

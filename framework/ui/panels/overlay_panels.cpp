@@ -7,11 +7,13 @@ KPXFreezeUI* KPXFreezeUI::create() {
 }
 
 void KPXFreezeUI::show() {
+    ++showsSoFar;
     if (KPXFreezeUI* panel = create()) panel->onShow();
 }
 
 void KPXFreezeUI::hide() {
-    KPX::runOnMain([] {
+    KPX::runOnMain([asked = showsSoFar.load()] {
+        if (showsSoFar != asked) return;
         if (KPXFreezeUI* panel = create()) panel->onHide();
     });
 }

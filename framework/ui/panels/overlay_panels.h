@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+
 #include "framework/ui/panels/panel.h"
 
 namespace ombrila {
@@ -11,11 +14,16 @@ public:
 
     static KPXFreezeUI* create();
     static void show();
-    /// Takes effect when the root next runs its posted actions. Any thread may call it.
+    /// Takes effect when the root next runs its posted actions, unless it is shown again before.
+    /// Any thread may call it.
     static void hide();
 
 protected:
     void eachFrame() override { bringToFront(); }
+
+private:
+    /// Counted rather than flagged, because a hide may come from any thread.
+    inline static std::atomic<std::uint64_t> showsSoFar{0};
 };
 
 /// Stays in front of all panels while something loads, with or without an animated logo.

@@ -52,6 +52,8 @@ void KPXGuiPanelInterface::destroyUI() {
 }
 
 KPXGuiPanelInterface& KPXGuiPanelInterface::_onShow(bool asFront) {
+    // The opener's callback may be set already; the closing show's report goes to the one before.
+    if (panelState == KPXPanelState::Closing) hideNow();
     if (isWorking() || !isAlive()) return *this;
     bringToBack();
     prepare();

@@ -71,8 +71,9 @@ public:
     bool isWorking() const { return panelState != KPXPanelState::Idle; }
     TweenId AnimID() { return uniqueAnimID.get(); }
 
-    /// Ignored while the panel is showing or closing. One that is visible already is only
-    /// refreshed and reordered, without animation or callbacks.
+    /// Ignored while the panel is showing. One that is closing first ends its exit at once, and
+    /// its result still goes to its own opener. One that is visible already is only refreshed and
+    /// reordered, without animation or callbacks.
     virtual KPXGuiPanelInterface& onShow() { return _onShow(true); }
     virtual KPXGuiPanelInterface& onShowAsBack() { return _onShow(false); }
     /// Hides at once, without a result.

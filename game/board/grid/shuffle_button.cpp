@@ -17,7 +17,7 @@ constexpr float kTurnSeconds = 0.5f;
 
 void GameMapScript::changeOrderOfWords(Action end) const {
     if (!activeLevel) return;
-    wheel->rechangeButtonsPositions(static_cast<int>(activeLevel->availableLetters.size()), true);
+    wheel->rechangeButtonsPositions(static_cast<int>(activeLevel->getLettersForJourneUI().size()), true);
     KPXThread::onPostStart(kShuffleMs, std::move(end));
 }
 

@@ -49,8 +49,6 @@ DialogUI& DialogUI::getDialogClose(const std::string& text, OnClosePanel callbac
 
 DialogUI& DialogUI::prepareDialog(const std::string& text, bool showClose, bool showYes, bool showNo,
                                   OnClosePanel callback) {
-    // A closing panel refuses to be shown, and this message would be lost.
-    if (panelState == KPXPanelState::Closing) onHide();
     setDelegate(std::move(callback));
     lDesc->setText(text);
     btnClose->node().setActive(showClose);

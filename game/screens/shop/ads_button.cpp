@@ -43,7 +43,7 @@ void VelqoAdsButton::onRefresh() {
 
 void VelqoAdsButton::loadAndRefreshAdsButtons() {
     dialogNoMoreAds->setActive(false);
-    lastWatched = KPX::settingsGet(LastWatchedShopUI, 0);
+    lastWatched = KPX::settingsGet(LastWatchedShopUI, std::int64_t{0});
 
     const bool isCoolingDown = secondsLeft() >= 0;
     countdown->setActive(isCoolingDown);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "framework/core/interface_root.h"
@@ -17,11 +19,16 @@ TEST(RootPreferences, KeepTheThreeKindsAndRefuseOthers) {
     KPX::settingsDelete("gone");
     KPX::settingsSave("", 1);
     KPX::settingsSave("record", TestConfig{});
-    EXPECT_THROW(KPX::settingsSave("int", std::int64_t{1} << 40), std::out_of_range);
+    KPX::settingsSave("long", std::int64_t{1} << 40);
+    KPX::settingsSave("float", std::numeric_limits<float>::quiet_NaN());
     EXPECT_TRUE(game.console.has("Unknown type! TestConfig for name record"));
+    EXPECT_TRUE(game.console.has("The preference float cannot hold nan"));
 
     const Preferences onDisk{engine().saveFolder() / Preferences::kFileName};
     EXPECT_EQ(onDisk.getInt("int", 0), 7);
+    EXPECT_EQ(KPX::settingsGet("int", std::int64_t{0}), 7);
+    EXPECT_EQ(onDisk.getLong("long", 0), std::int64_t{1} << 40);
+    EXPECT_EQ(KPX::settingsGet("long", -1), -1) << "too large for an int";
     EXPECT_FALSE(onDisk.has("gone") || onDisk.has("") || onDisk.has("record"));
     EXPECT_EQ(KPX::settingsGet("float", 0.0f), 0.5f);
     EXPECT_EQ(KPX::settingsGet("text", ""), "été");

@@ -103,27 +103,30 @@ TEST(Panel, EveryEntryAfterEveryExitEndsInPlainSight) {
 }
 
 TEST(Panel, AnInterruptedExitStillAnswersItsOwnOpener) {
-    UiGame game;
-    SpyPanel& panel = game.dialog();
-    Events answers;
-    const auto openFor = [&](const char* opener) {
-        panel.setDelegate([&answers, opener](KPXButtonType) { answers.emplace_back(opener); }).onShow();
-        game.run.runFor(20ms);
-    };
-    panel.overrideOutAnimation(Animation::ToTop, 0.3f);
+    for (const bool isHiddenFirst : {true, false}) {
+        SCOPED_TRACE(isHiddenFirst ? "hidden, then shown" : "shown while it closes");
+        UiGame game;
+        SpyPanel& panel = game.dialog();
+        Events answers;
+        const auto openFor = [&](const char* opener) {
+            panel.setDelegate([&answers, opener](KPXButtonType) { answers.emplace_back(opener); }).onShow();
+            game.run.runFor(20ms);
+        };
+        panel.overrideOutAnimation(Animation::ToTop, 0.3f);
 
-    openFor("first");
-    panel.onOK();
-    panel.onHide();
-    openFor("second");
-    game.run.runFor(1s);
-    EXPECT_TRUE(panel.isVisible());
-    EXPECT_EQ(answers, (Events{"first"}));
+        openFor("first");
+        panel.onOK();
+        if (isHiddenFirst) panel.onHide();
+        openFor("second");
+        game.run.runFor(1s);
+        EXPECT_TRUE(panel.isVisible());
+        EXPECT_EQ(answers, (Events{"first"}));
 
-    panel.onOK();
-    panel.destroyUI();
-    game.run.runFor(1s);
-    EXPECT_EQ(answers, (Events{"first", "second"}));
+        panel.onOK();
+        panel.destroyUI();
+        game.run.runFor(1s);
+        EXPECT_EQ(answers, (Events{"first", "second"}));
+    }
 }
 
 TEST(Panel, MayBeHiddenOrDestroyedFromItsOwnHooks) {

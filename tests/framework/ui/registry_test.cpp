@@ -86,7 +86,9 @@ TEST(Overlays, StayInFrontUntilTheyAreHidden) {
 
     KPX::stopFreezeUI();
     KPX::startFreezeUI();
-    EXPECT_TRUE(freeze.node().isActive());
+    game.run.runFrames();
+    EXPECT_TRUE(freeze.node().isActive()) << "the last word holds";
+    KPX::stopFreezeUI();
     game.run.runFrames();
     EXPECT_FALSE(freeze.node().isActive());
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/input/pointer.h"
 #include "framework/ui/controls/button.h"
 #include "game/board/wheel/wheel_geometry.h"
+#include "game/model/loading/level_text.h"
 #include "tests/support/board_table.h"
 
 namespace ombrila {
@@ -125,8 +127,7 @@ TEST(Wheel, TheEndOfAWrongWordDoesNotWipeTheNextStroke) {
     EXPECT_EQ(table.wheel().textShower->background->node().size().x, 45 * 3 + 44);
 }
 
-TEST(Wheel, AShuffleDealsTheLettersToTheSamePlaces) {
-    BoardTable table{BoardTable::kPlainLevel, "3\t1\tabcdefg\tabc|0|0|True"};
+void expectAShuffleThatDealsTheSamePlaces(BoardTable& table) {
     const auto angles = [&] {
         std::vector<long> degrees;
         for (int index = 0; index < 7; ++index) {
@@ -141,6 +142,19 @@ TEST(Wheel, AShuffleDealsTheLettersToTheSamePlaces) {
     table.wait(250ms);
     EXPECT_NE(angles(), before);
     EXPECT_TRUE(std::ranges::is_permutation(angles(), std::vector<long>{0, 51, 102, 153, 204, 255, 306}));
+}
+
+TEST(Wheel, AShuffleDealsTheLettersToTheSamePlacesInEitherFormOfLevel) {
+    // The old form keeps the wheel's letters in its first word.
+    const LevelPtr oldForm = readOldLevelJson(Json::parse(R"({"id": 7, "width": 3, "height": 1, "words": [
+        {"answer": "abc", "question": "?", "letters": ["a", "b", "c", "d", "e", "f", "g"], "horizontal": true}]})"),
+                                              "English");
+    for (const bool isOldForm : {false, true}) {
+        SCOPED_TRACE(isOldForm ? "old form" : "line");
+        BoardTable table{BoardTable::kPlainLevel, "3\t1\tabcdefg\tabc|0|0|True"};
+        if (isOldForm) table.show(oldForm);
+        expectAShuffleThatDealsTheSamePlaces(table);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/files.h"
 #include "framework/core/files/files_utils.h"
 #include "framework/core/utils/utils.h"
 #include "tests/support/model_game.h"
@@ -112,6 +113,25 @@ TEST(SavedState, TheLegacyFileIsMigratedOnceAndLeftInPlace) {
     game.restart();
     EXPECT_EQ(player().coins, 1);
     EXPECT_TRUE(std::filesystem::exists(game.saves / "gameConfigSaveJSON.save"));
+}
+
+TEST(SavedState, ALegacyFileThatHoldsNoStateCountsAsNone) {
+    for (const char* text : {"not json", "[1, 2]"}) {
+        SCOPED_TRACE(text);
+        ModelGame game;
+        game.wake();
+        KPXFilesUtils::writeStringToFile(text, KPXFilesUtils::pathOf("gameConfigSaveJSON.save"));
+        game.quit();
+        std::filesystem::remove(game.saves / "newGSvg.save");
+
+        game.start();
+        KPXFilesUtils::flushLog();
+        EXPECT_THAT(*readFile(game.saves / "log.log"), testing::HasSubstr("EXC: Error while loading config"));
+        EXPECT_TRUE(KPXGameSettings::isFirstOpen);
+        EXPECT_EQ(player().coins, 150);
+        EXPECT_EQ(player().userSpecial_freeLetters, 9);
+        EXPECT_TRUE(player().startANewMap({1}));
+    }
 }
 
 TEST(SavedState, ANewPlayerWhoLeavesDuringStartUpKeepsTheFreeLetters) {

@@ -77,9 +77,10 @@ TEST(Settings, EverySwitchIsKeptAcrossARestartAndCanBeSwitchedBack) {
             player.tap(std::string("switch") + name);
         }
         player.open("btnClose", kMenu);
+        expected.flip();
+        EXPECT_EQ(states(), expected) << "at once";
         player.restart();
         player.settleOn(kMenu);
-        expected.flip();
         EXPECT_EQ(states(), expected);
     }
 }

@@ -29,6 +29,15 @@ TEST(Shop, AVideoPaysAndItsCoolDownOutlastsARestart) {
     EXPECT_EQ(GC::game()->coins, coins + 40);
 }
 
+TEST(Shop, TheCoolDownHoldsPast2038) {
+    MenuPlayer player{8, {.date = std::chrono::sys_days{std::chrono::year{2038} / 6 / 2} + 10h}};
+    player.open("coinCounter", kShop);
+    watchVideo(player);
+    player.open("coinCounter", kShop);
+    EXPECT_TRUE(player.reads("0:02:"));
+    EXPECT_FALSE(player.isShown("btnWatchAds"));
+}
+
 TEST(Shop, AVideoClosedEarlyPaysNothingAndStartsNoCoolDown) {
     MenuPlayer player{8};
     const auto coins = GC::game()->coins;
