@@ -52,7 +52,7 @@ void KPXAdvertiseUtils::incrementAdsFor(int placementID) {
 }
 
 int KPXAdvertiseUtils::todayDay() {
-    return KPXUtils::getDayOfMonth();
+    return KPXUtils::getTodaysLocalDate();
 }
 
 std::string KPXAdvertiseUtils::getStringInSave(const std::string& name, const std::string& defValue) {

@@ -13,7 +13,7 @@ public:
     /// Counts one ad, and saves.
     static void incrementAdsFor(int placementID);
 
-    /// The day of the month, by the local clock.
+    /// The date, by the local clock (`KPXUtils::getTodaysLocalDate`).
     static int todayDay();
     static bool isToday(int day) { return day == todayDay(); }
 

@@ -13,6 +13,7 @@ namespace chrono = std::chrono;
 
 constexpr chrono::sys_days k1970{};
 constexpr chrono::sys_days k2010{chrono::year{2010} / 1 / 1};
+constexpr int kYearOfTm = 1900;
 
 template <class Unit>
 std::int64_t since(chrono::sys_days epoch) {
@@ -67,8 +68,15 @@ int KPXUtils::getDayOfWeek() {
     return localNow().tm_wday;
 }
 
-int KPXUtils::getDayOfMonth() {
-    return localNow().tm_mday;
+int KPXUtils::getTodaysDate() {
+    return static_cast<int>(since<chrono::days>(k1970));
+}
+
+int KPXUtils::getTodaysLocalDate() {
+    const std::tm now = localNow();
+    const chrono::year_month_day date{chrono::year{now.tm_year + kYearOfTm}, chrono::month(now.tm_mon + 1),
+                                      chrono::day(now.tm_mday)};
+    return static_cast<int>(chrono::sys_days{date}.time_since_epoch().count());
 }
 
 std::string KPXUtils::getFormatedRightNowTime() {

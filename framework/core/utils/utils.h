@@ -29,6 +29,10 @@ public:
     static int getTimeInMinutesAsInt();
     /// The day of the year, from 1.
     static int getTodaysDay();
+    /// Today's date as a count of days since 1 January 1970, by UTC and by the local clock. Unlike
+    /// a day of the month or of the year, no later day has the same.
+    static int getTodaysDate();
+    static int getTodaysLocalDate();
     /// Counts from 3600 at midnight.
     static std::int64_t getTimeInSSinceBeginingOfTheDay();
 
@@ -36,7 +40,6 @@ public:
 
     /// Sunday is 0.
     static int getDayOfWeek();
-    static int getDayOfMonth();
     /// "12/31/2026 9:05:00"
     static std::string getFormatedRightNowTime();
     /// "12312026_090500"

@@ -11,8 +11,9 @@ namespace ombrila {
 namespace {
 
 constexpr const char* kReadFailure = "Error in parsing from string file";
-/// Anything above is not a day of the year but the time that older saves kept in its place.
-constexpr std::int64_t kLargestDay = 400;
+/// Anything above is not a date but the time in minutes that older saves kept in its place, which
+/// passed it in 2011. A day of the year, as saves kept before, reads as a date long past.
+constexpr std::int64_t kLargestDay = 1'000'000;
 
 std::string lastWonKey(const WordLanguage& language) {
     return fmt::format("lastUnlockedLevel{}", language.code);

@@ -40,11 +40,11 @@ void KPXSavableGameConfigOld::recountGameConfigTimes() {
 }
 
 bool KPXSavableGameConfigOld::canShowDailyRewardDialog() const {
-    return !KPXGameSettings::isFirstOpen && timeDailyRewardLast != KPXUtils::getTodaysDay();
+    return !KPXGameSettings::isFirstOpen && timeDailyRewardLast != KPXUtils::getTodaysDate();
 }
 
 void KPXSavableGameConfigOld::updateDailyRewardLastDate() {
-    timeDailyRewardLast = KPXUtils::getTodaysDay();
+    timeDailyRewardLast = KPXUtils::getTodaysDate();
 }
 
 void KPXSavableGameConfigOld::clearDailyRewardLastDate() {

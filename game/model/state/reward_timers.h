@@ -25,7 +25,7 @@ public:
     int freeStuffRefreshTime = 0;
     /// When each free reward is available again, in seconds since 1970.
     std::array<std::int64_t, 5> freeStuff{};
-    /// The day of the year on which the daily reward was last claimed.
+    /// The date (`KPXUtils::getTodaysDate`) on which the daily reward was last claimed.
     std::int64_t timeDailyRewardLast = 0;
 
     void setDefValues() override;

@@ -52,7 +52,7 @@ TEST(SavedState, OldAndDamagedSavesGiveWhatCanBeRead) {
         {"{}", true,
          R"({"/coins": 150, "/mapLanguage": "English", "/trueFirstAppOpen": true, "/prevGameVersion": "1.0.0"})"},
         {"[]", false, R"({"/coins": 150})"},
-        {R"({"mapLanguage": null, "timeDailyRewardLast": 401})", true,
+        {R"({"mapLanguage": null, "timeDailyRewardLast": 8000000})", true,
          R"({"/mapLanguage": "English", "/timeDailyRewardLast": -1})"},
         {R"({"coins": 9223372036854775807, "saveSync": 9223372036854775807,
              "timeLastRewardUnlocked": -9223372036854775808})",
@@ -160,6 +160,16 @@ TEST(SavedState, AFileThatCannotBeReadGivesAPlayableState) {
         EXPECT_EQ(player().coins, 150);
         EXPECT_TRUE(player().startANewMap({1}));
     }
+}
+
+TEST(SavedState, TheDailyRewardComesBackOnTheSameDayOfTheNextYear) {
+    ModelGame game;
+    game.start();
+    game.restart();
+    player().updateDailyRewardLastDate();
+    EXPECT_FALSE(player().canShowDailyRewardDialog());
+    game.run.clock.advance(365 * 24h);
+    EXPECT_TRUE(player().canShowDailyRewardDialog());
 }
 
 TEST(SavedState, RewardsAndTheRateRequestGoByTheCalendar) {

@@ -30,14 +30,14 @@ TEST(DailyReward, PaysThePickedCardOnceADay) {
     }
 }
 
-TEST(DailyReward, KnowsADayByItsNumberAlone) {
+TEST(DailyReward, KnowsADayByItsDate) {
     MenuPlayer player{8};
     player.restart(24h);
     player.tap("card2");
     player.open("btnClose", kMenu);
 
-    // The same day of the next year; and the day after it, which is new.
-    for (const auto& [later, isOffered] : {std::pair{24h * 365, false}, std::pair{24h, true}}) {
+    // Later the same day; and the same day of the next year, which is new.
+    for (const auto& [later, isOffered] : {std::pair{1h, false}, std::pair{24h * 365 - 1h, true}}) {
         player.restart(later);
         player.wait(3s);
         EXPECT_EQ(player.panels(), isOffered ? kGift : kMenu);

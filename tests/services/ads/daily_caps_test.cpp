@@ -16,19 +16,22 @@ void allowTwoADay() {
 }
 
 TEST(DailyCaps, ACapHoldsAcrossARestartAndEndsWithTheDay) {
-    TestGame game;
-    allowTwoADay();
-    for (int shown = 0; shown < 2; ++shown) {
-        EXPECT_TRUE(Caps::canShowAdsFor(kCap));
-        Caps::incrementAdsFor(kCap);
-    }
-    game.restart();
-    allowTwoADay();
-    EXPECT_FALSE(Caps::canShowAdsFor(kCap));
+    // A month later is the same day of the month, and a year later the same day of the year.
+    for (const Duration later : {Duration{24h}, Duration{30 * 24h}, Duration{365 * 24h}}) {
+        TestGame game;
+        allowTwoADay();
+        for (int shown = 0; shown < 2; ++shown) {
+            EXPECT_TRUE(Caps::canShowAdsFor(kCap));
+            Caps::incrementAdsFor(kCap);
+        }
+        game.restart();
+        allowTwoADay();
+        EXPECT_FALSE(Caps::canShowAdsFor(kCap));
 
-    game.run.clock.advance(24h);
-    EXPECT_TRUE(Caps::canShowAdsFor(kCap));
-    EXPECT_EQ(KPX::conf()->advertiseUtilsData.at("15"), std::to_string(Caps::todayDay()) + "|0");
+        game.run.clock.advance(later);
+        EXPECT_TRUE(Caps::canShowAdsFor(kCap)) << later.count();
+        EXPECT_EQ(KPX::conf()->advertiseUtilsData.at("15"), std::to_string(Caps::todayDay()) + "|0");
+    }
 }
 
 TEST(DailyCaps, ADamagedCounterReadsAsAMissingOne) {
