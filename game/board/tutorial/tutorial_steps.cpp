@@ -24,6 +24,9 @@ bool startsFromLeft(const Node& first, const Node& second) {
 }  // namespace
 
 void LetterInputManager::tutorialGoWithNextWord() {
+    // A dialog that came now would lie over the wheel and take the rest of the stroke from its letters.
+    isTutorialWaitingForStroke = dragableArea->isPointerDown;
+    if (isTutorialWaitingForStroke) return;
     resetAutoMoveTutorial(true);
     updateOrange(false);
     const LevelPtr level = GC::getActiveLevel();
@@ -63,7 +66,7 @@ void LetterInputManager::endDictionaryTutorial() {
 }
 
 void LetterInputManager::removeTutorial() {
-    wasAlreadyStarted = false;
+    wasAlreadyStarted = isTutorialWaitingForStroke = false;
     resetAutoMoveTutorial(false);
     updateOrange(false);
     host_.hideTutorialHand();

@@ -146,6 +146,8 @@ private:
     KPXThread::Ptr threadTutorial;
     /// The level's tutorial dialog has had its turn.
     bool wasAlreadyStarted = false;
+    /// A tutorial step came during a stroke, and waits for its end.
+    bool isTutorialWaitingForStroke = false;
     /// What the hand draws, in upper case.
     std::string currentCheckingWord;
 };

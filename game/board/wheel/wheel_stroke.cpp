@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "game/board/grid/grid_manager.h"
 #include "game/board/wheel/wheel_geometry.h"
 #include "game/board/wheel/wheel_manager.h"
@@ -13,7 +15,11 @@ bool LetterInputManager::beginStroke(bool isBetweenLetters) {
 }
 
 void LetterInputManager::endStroke() {
-    if (dragableArea->isPointerDown) resetAndCheckWord();
+    if (!dragableArea->isPointerDown) return;
+    // A stroke that is judged leads to an end-of-level check, which takes the tutorial's step.
+    const bool isJudged = !GC::blockInput;
+    resetAndCheckWord();
+    if (!isJudged && std::exchange(isTutorialWaitingForStroke, false)) tutorialGoWithNextWord();
 }
 
 bool LetterInputManager::isFollowingStroke() const {

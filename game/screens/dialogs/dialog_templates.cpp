@@ -48,8 +48,8 @@ void buildMessageDialog(Node& root) {
 
 void buildTutorialDialog(Node& root) {
     auto& dialog = root.add<DialogTutorialUI>();
-    Node& box =
-        adviceBox(root, dialog, {anchor::center, {0, 0}, {theme::cardWidth, DialogTutorialUI::kBoxHeight}});
+    Node& box = adviceBox(
+        root, dialog, {anchor::center, {0, 0}, {DialogTutorialUI::kBoxWidth, DialogTutorialUI::kBoxHeight}});
     addEmblem(box, "icon_shuffle", -66);
     addEmblem(box, "bulb", 66);
     dialog.panelPosition = &box;

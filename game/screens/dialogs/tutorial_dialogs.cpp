@@ -1,9 +1,10 @@
 #include "game/screens/dialogs/tutorial_dialogs.h"
 
+#include <algorithm>
+
 #include "framework/core/utils/strings.h"
 #include "framework/core/utils/utils.h"
 #include "framework/ui/controls/button.h"
-#include "framework/ui/layout/margins.h"
 #include "framework/ui/text/label.h"
 #include "framework/ui/text/localization.h"
 #include "game/screens/dialogs/dialog_utils.h"
@@ -36,9 +37,14 @@ void DialogTutorialUI::showTutorialDialog(Action endDelegateAction) {
 }
 
 void DialogTutorialUI::updatePosition() const {
-    float bottom = GameHeightRatio::DownHeight - GameHeightRatio::BOTTOM_OFFSET_DEPENDS_ON_BANNER();
-    if (KPXUtils::isiPhoneXFamily()) bottom += iPhoneXMargin::TOP_MARGIN;
-    panelPosition->place(anchor::bottom, {0, bottom + kBoxHeight / 2}, {panelPosition->size().x, kBoxHeight});
+    // Over the wheel, whose letters wait meanwhile, so that the grid stays in view; the emblems on
+    // its top edge stop at the grid's lower edge.
+    const Rect room = GameHeightRatio::wheelAreaInWorld();
+    const float unit = panelPosition->parent()->toWorld().yAxis.y;
+    const float top = room.max.y - kEmblemReach * unit;
+    const float centre = std::max(top - kBoxHeight / 2 * unit, room.min.y + kBoxHeight / 2 * unit);
+    panelPosition->place(anchor::center, {0, 0}, {kBoxWidth, kBoxHeight});
+    panelPosition->setWorldPosition({room.center().x, centre});
 }
 
 void DialogTutorialUI::onLocalize() {

@@ -21,6 +21,10 @@ protected:
 class DialogTutorialUI final : public TutorialDialog {
 public:
     static constexpr float kBoxHeight = 400;
+    /// Narrow enough to leave the hint button at the wheel's shoulder in view.
+    static constexpr float kBoxWidth = 480;
+    /// How far the emblems on the box's top edge stand out.
+    static constexpr float kEmblemReach = 52;
 
     Node* panelPosition = nullptr;
 

@@ -50,6 +50,12 @@ float GameHeightRatio::BOTTOM_OFFSET_DEPENDS_ON_BANNER() {
     return GC::isBannerAvailable() ? kWithBanner : BOTTOM_PANEL_POSY_WHEN_NO_BANNER;
 }
 
+Rect GameHeightRatio::wheelAreaInWorld() {
+    const Node& area = *GameHudUI::create()->node().get<GameHeightRatio>()->bottomPanel;
+    const Transform toWorld = area.toWorld();
+    return {toWorld * area.rect().min, toWorld * area.rect().max};
+}
+
 bool GameHeightRatio::isRatioAlmostSquare() {
     return KPXUtils::getRatio() < kAlmostSquareRatio;
 }

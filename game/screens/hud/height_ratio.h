@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 
 namespace ombrila {
@@ -40,6 +41,9 @@ public:
     Node* bottomPanel = nullptr;
 
     static float BOTTOM_OFFSET_DEPENDS_ON_BANNER();
+    /// The wheel's area on the level screen, in world units: the room that a dialog may take while
+    /// the wheel waits, for the grid above it stays in view.
+    static Rect wheelAreaInWorld();
     static bool isRatioAlmostSquare();
 
     void callHeightUpdate() const { gameHeightScript->callDelegate(true); }
