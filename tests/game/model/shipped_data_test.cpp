@@ -175,15 +175,27 @@ TEST_P(ShippedData, EveryLevelHasAClueForEachWordAndCanBeWon) {
     });
 }
 
-TEST_P(ShippedData, EveryDefinitionIsOneShortLineThatKeepsItsWordSecret) {
+TEST_P(ShippedData, AGridWordsHintIsOneShortLineThatKeepsItsWordSecret) {
+    std::set<std::string> seen;
+    forEachLevel([&](const LevelModel& level) {
+        for (const WordPtr& word : gridWords(level)) {
+            if (!seen.insert(word->word).second) continue;
+            const DictionaryPtr entry = GameData::getDictionaryByWord(word->word);
+            ASSERT_TRUE(entry) << word->word;
+            ASSERT_THAT(entry->wordsList, SizeIs(1)) << word->word;
+            // Leaving an accent off would hide nothing from the player.
+            EXPECT_FALSE(strings::contains(compareForm(utf8::toLower(entry->wordsList.front()), GetParam()),
+                                           compareForm(word->word, GetParam())))
+                << word->word;
+        }
+    });
+}
+
+TEST_P(ShippedData, EveryDefinitionHasOneOrTwoShortLines) {
     for (const auto& [word, entry] : GameData::dictionaryWords) {
-        ASSERT_THAT(entry->wordsList, SizeIs(1)) << word;
-        const std::string& definition = entry->wordsList.front();
-        EXPECT_THAT(utf8::length(definition), AllOf(Ge(1U), Le(kLongestDefinition))) << word;
-        // Leaving an accent off would hide nothing from the player.
-        EXPECT_FALSE(strings::contains(compareForm(utf8::toLower(definition), GetParam()),
-                                       compareForm(word, GetParam())))
-            << word;
+        ASSERT_THAT(entry->wordsList, AllOf(SizeIs(Ge(1U)), SizeIs(Le(2U)))) << word;
+        for (const std::string& line : entry->wordsList)
+            EXPECT_THAT(utf8::length(line), AllOf(Ge(1U), Le(kLongestDefinition))) << word;
     }
 }
 
