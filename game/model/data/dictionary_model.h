@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "game/model/data/word_model.h"
@@ -29,11 +28,6 @@ struct DictionaryModel {
 
 using DictionaryPtr = std::shared_ptr<DictionaryModel>;
 using DictionaryList = std::vector<DictionaryPtr>;
-/// Entries by their word in lower case.
-using Dictionary = std::unordered_map<std::string, DictionaryPtr>;
-
-/// The first entry of a word stays.
-void addEntry(Dictionary& dictionary, DictionaryPtr entry);
 
 struct WordAndDictionaryModel {
     WordPtr wModel;

@@ -83,8 +83,7 @@ void GameData::prepareZoneLevelsForOB() {
 }
 
 DictionaryPtr GameData::getDictionaryByWord(std::string_view text) {
-    const auto found = dictionaryWords.find(utf8::toLower(text));
-    return found == dictionaryWords.end() ? nullptr : found->second;
+    return dictionaryWords.find(utf8::toLower(text));
 }
 
 }  // namespace ombrila

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/model/data/current_level.h"
+#include "game/model/data/dictionary.h"
 #include "game/model/data/level_list.h"
 #include "game/model/data/tuning.h"
 #include "game/model/data/zone_model.h"

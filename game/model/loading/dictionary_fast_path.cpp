@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <limits>
 
 #include "engine/base/utf8.h"
 
@@ -29,9 +30,10 @@ public:
     }
 
     /// A JSON text with the short escapes only; \u and raw control characters are left to the full reader.
-    bool text(std::string& into) {
+    /// Without a place to put it, the text is only checked.
+    bool text(std::string* into) {
         if (!take('"')) return false;
-        into.clear();
+        if (into) into->clear();
         while (at_ < text_.size()) {
             // A loop of our own: find_first_of would search the set of two for every byte.
             std::size_t plain = at_;
@@ -40,15 +42,20 @@ public:
                 ++plain;
             }
             if (plain == text_.size()) return false;
-            into.append(text_.substr(at_, plain - at_));
+            if (into) into->append(text_.substr(at_, plain - at_));
             at_ = plain + 1;
             if (text_[plain] == '"') return true;
             if (at_ == text_.size()) return false;
             const char escaped = unescaped(text_[at_++]);
             if (escaped == 0) return false;
-            into += escaped;
+            if (into) *into += escaped;
         }
         return false;
+    }
+
+    std::size_t position() {
+        skipBlanks();
+        return at_;
     }
 
     bool integer(int& into) {
@@ -94,28 +101,30 @@ private:
     std::size_t at_ = 0;
 };
 
-bool readLines(Scanner& scanner, std::vector<std::string>& lines) {
+bool readLines(Scanner& scanner, std::vector<std::string>* lines) {
     if (!scanner.take('[')) return false;
     if (scanner.take(']')) return true;
     do {
-        if (!scanner.text(lines.emplace_back())) return false;
+        if (!scanner.text(lines ? &lines->emplace_back() : nullptr)) return false;
     } while (scanner.take(','));
     return scanner.take(']');
 }
 
-bool readEntry(Scanner& scanner, DictionaryModel& entry, std::string& key) {
+/// Reads an entry into `entry`, or with none only checks it and reads its name into `name`.
+bool readEntry(Scanner& scanner, DictionaryModel* entry, std::string& name, std::string& key) {
     if (!scanner.take('{')) return false;
     bool hasName = false;
     bool hasId = false;
     bool hasLines = false;
+    int id = 0;
     do {
-        if (!scanner.text(key) || !scanner.take(':')) return false;
+        if (!scanner.text(&key) || !scanner.take(':')) return false;
         if (key == "name" && !hasName) {
-            hasName = scanner.text(entry.word);
+            hasName = scanner.text(entry ? &entry->word : &name);
         } else if (key == "id" && !hasId) {
-            hasId = scanner.integer(entry.wordID);
+            hasId = scanner.integer(entry ? entry->wordID : id);
         } else if (key == "desc" && !hasLines) {
-            hasLines = readLines(scanner, entry.wordsList);
+            hasLines = readLines(scanner, entry ? &entry->wordsList : nullptr);
         } else {
             return false;
         }
@@ -123,24 +132,35 @@ bool readEntry(Scanner& scanner, DictionaryModel& entry, std::string& key) {
     return hasName && hasId && hasLines && scanner.take('}');
 }
 
+DictionaryPtr readCheckedEntry(std::string_view entryText) {
+    Scanner scanner{entryText};
+    auto entry = std::make_shared<DictionaryModel>();
+    std::string name;
+    std::string key;
+    return readEntry(scanner, entry.get(), name, key) ? entry : nullptr;
+}
+
 }  // namespace
 
 std::optional<Dictionary> readDictionaryFastPath(std::string_view text) {
-    // The full reader refuses text that is not UTF-8; so must this one, which copies bytes as they are.
-    if (!utf8::isValid(text)) return std::nullopt;
+    // The full reader refuses text that is not UTF-8; so must this one, which keeps bytes as they are.
+    if (text.size() > std::numeric_limits<std::uint32_t>::max() || !utf8::isValid(text)) return std::nullopt;
     Scanner scanner{text};
+    std::string name;
     std::string key;
-    if (!scanner.take('{') || !scanner.text(key) || key != "entries" || !scanner.take(':') ||
+    if (!scanner.take('{') || !scanner.text(&key) || key != "entries" || !scanner.take(':') ||
         !scanner.take('[')) {
         return std::nullopt;
     }
-    Dictionary dictionary;
+    auto owned = std::make_shared<const std::string>(text);
+    Dictionary dictionary{owned, readCheckedEntry};
     dictionary.reserve(text.size() / kBytesPerEntry);
     if (!scanner.take(']')) {
         do {
-            auto entry = std::make_shared<DictionaryModel>();
-            if (!readEntry(scanner, *entry, key)) return std::nullopt;
-            addEntry(dictionary, std::move(entry));
+            const std::size_t start = scanner.position();
+            if (!readEntry(scanner, nullptr, name, key)) return std::nullopt;
+            dictionary.addUnread(name, static_cast<std::uint32_t>(start),
+                                 static_cast<std::uint32_t>(scanner.position() - start));
         } while (scanner.take(','));
         if (!scanner.take(']')) return std::nullopt;
     }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/model/data/dictionary_model.h"
+#include "game/model/data/dictionary.h"
 
 namespace ombrila {
 

@@ -109,7 +109,7 @@ TEST(Definitions, DamagedEntriesAreLeftOutAndTheFirstOfAWordStays) {
         {"name": "ete", "id": 5, "desc": null}]})")
                                       .value();
     EXPECT_EQ(dictionary.size(), 2U);
-    EXPECT_EQ(dictionary.at("été")->getFormatedDesc(), "a\n\nb\n\n");
+    EXPECT_EQ(dictionary.find("été")->getFormatedDesc(), "a\n\nb\n\n");
     for (const char* text : {"{", "[]", "{}", R"({"entries": 1})"})
         EXPECT_FALSE(readDictionaryJson(text)) << text;
 }
@@ -122,10 +122,10 @@ TEST(Definitions, TheMakersShapeIsReadFastAndEveryOtherIsLeftToTheFullReader) {
         ",{\"name\":\"año\",\"id\":2147483647,\"desc\":[\"x\"]}\n]}\n");
     ASSERT_TRUE(fast);
     EXPECT_EQ(fast->size(), 2U);
-    EXPECT_EQ(fast->at("été")->word, "Été");
-    EXPECT_EQ(fast->at("été")->wordID, -7);
-    EXPECT_THAT(fast->at("été")->wordsList, ElementsAre("Saison « chaude ».", "Dit \"ça\" \\ /."));
-    EXPECT_EQ(fast->at("año")->wordID, 2147483647);
+    EXPECT_EQ(fast->find("été")->word, "Été");
+    EXPECT_EQ(fast->find("été")->wordID, -7);
+    EXPECT_THAT(fast->find("été")->wordsList, ElementsAre("Saison « chaude ».", "Dit \"ça\" \\ /."));
+    EXPECT_EQ(fast->find("año")->wordID, 2147483647);
     EXPECT_TRUE(readDictionaryFastPath(R"({"entries":[]})").value().empty());
 
     // Valid JSON of another shape reads as it always did; so does a damaged text.

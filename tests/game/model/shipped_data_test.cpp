@@ -192,11 +192,12 @@ TEST_P(ShippedData, AGridWordsHintIsOneShortLineThatKeepsItsWordSecret) {
 }
 
 TEST_P(ShippedData, EveryDefinitionHasOneOrTwoShortLines) {
-    for (const auto& [word, entry] : GameData::dictionaryWords) {
+    GameData::dictionaryWords.forEach([](const std::string& word, const DictionaryPtr& entry) {
+        ASSERT_TRUE(entry) << word;
         ASSERT_THAT(entry->wordsList, AllOf(SizeIs(Ge(1U)), SizeIs(Le(2U)))) << word;
         for (const std::string& line : entry->wordsList)
             EXPECT_THAT(utf8::length(line), AllOf(Ge(1U), Le(kLongestDefinition))) << word;
-    }
+    });
 }
 
 TEST_P(ShippedData, TheLevelsAreNumberedInOrderAndGrowHarder) {
