@@ -114,14 +114,16 @@ void JSONUtils::autoParseLevelsForCurrentLanguage(const OnFinishLoadingDelegate&
 }
 
 void JSONUtils::parseDictionary(const std::shared_ptr<Load>& load) {
-    auto parse = [load, text = resourceText(load->prefix + "_Dictionary.json")] {
-        if (text.empty()) {
-            KPX::w("There is no dictionary for language: " + load->prefix);
-        } else if (std::optional<Dictionary> dictionary = readDictionaryJson(text)) {
-            load->dictionary = std::move(*dictionary);
-            KPX::i(fmt::format("Dictionary size: {}", load->dictionary.size()));
-        }
-    };
+    // Shared, since the dictionary keeps it to read each entry when it is first asked for.
+    auto parse =
+        [load, text = std::make_shared<const std::string>(resourceText(load->prefix + "_Dictionary.json"))] {
+            if (text->empty()) {
+                KPX::w("There is no dictionary for language: " + load->prefix);
+            } else if (std::optional<Dictionary> dictionary = readDictionaryJson(text)) {
+                load->dictionary = std::move(*dictionary);
+                KPX::i(fmt::format("Dictionary size: {}", load->dictionary.size()));
+            }
+        };
     KPXThread::onStart(std::move(parse), [load] { continueWithLevels(*load); });
 }
 

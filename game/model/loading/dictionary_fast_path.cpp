@@ -142,7 +142,8 @@ DictionaryPtr readCheckedEntry(std::string_view entryText) {
 
 }  // namespace
 
-std::optional<Dictionary> readDictionaryFastPath(std::string_view text) {
+std::optional<Dictionary> readDictionaryFastPath(std::shared_ptr<const std::string> owned) {
+    const std::string_view text = *owned;
     // The full reader refuses text that is not UTF-8; so must this one, which keeps bytes as they are.
     if (text.size() > std::numeric_limits<std::uint32_t>::max() || !utf8::isValid(text)) return std::nullopt;
     Scanner scanner{text};
@@ -152,7 +153,6 @@ std::optional<Dictionary> readDictionaryFastPath(std::string_view text) {
         !scanner.take('[')) {
         return std::nullopt;
     }
-    auto owned = std::make_shared<const std::string>(text);
     Dictionary dictionary{owned, readCheckedEntry};
     dictionary.reserve(text.size() / kBytesPerEntry);
     if (!scanner.take(']')) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
-#include <string_view>
+#include <string>
 
 #include "game/model/data/dictionary.h"
 
@@ -11,6 +12,7 @@ namespace ombrila {
 /// text "name", an integer "id" of 32 bits and a list of texts "desc", each once, with no escape but the
 /// short ones. Gives nothing for any other text, even valid JSON, which is then the full reader's to judge,
 /// so that a damaged file is handled as before. A tenth of the full reader's time, with no tree in between.
-std::optional<Dictionary> readDictionaryFastPath(std::string_view text);
+/// The dictionary keeps the text.
+std::optional<Dictionary> readDictionaryFastPath(std::shared_ptr<const std::string> text);
 
 }  // namespace ombrila

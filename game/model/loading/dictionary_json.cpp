@@ -20,9 +20,9 @@ DictionaryPtr readEntry(const Json& object) {
 
 }  // namespace
 
-std::optional<Dictionary> readDictionaryJson(std::string_view text) {
+std::optional<Dictionary> readDictionaryJson(std::shared_ptr<const std::string> text) {
     if (std::optional<Dictionary> dictionary = readDictionaryFastPath(text)) return dictionary;
-    const Json root = parseJsonOrNull(text);
+    const Json root = parseJsonOrNull(*text);
     if (!root.is_object()) return std::nullopt;
     const auto entries = root.find("entries");
     if (entries == root.end() || !entries->is_array()) {
@@ -41,6 +41,10 @@ std::optional<Dictionary> readDictionaryJson(std::string_view text) {
         }
     }
     return dictionary;
+}
+
+std::optional<Dictionary> readDictionaryJson(std::string_view text) {
+    return readDictionaryJson(std::make_shared<const std::string>(text));
 }
 
 }  // namespace ombrila

@@ -114,8 +114,12 @@ TEST(Definitions, DamagedEntriesAreLeftOutAndTheFirstOfAWordStays) {
         EXPECT_FALSE(readDictionaryJson(text)) << text;
 }
 
+std::optional<Dictionary> fastRead(std::string_view text) {
+    return readDictionaryFastPath(std::make_shared<const std::string>(text));
+}
+
 TEST(Definitions, TheMakersShapeIsReadFastAndEveryOtherIsLeftToTheFullReader) {
-    const std::optional<Dictionary> fast = readDictionaryFastPath(
+    const std::optional<Dictionary> fast = fastRead(
         "{\"entries\":[\n{\"name\":\"Été\",\"id\":-7,\"desc\":[\"Saison « chaude ».\",\"Dit \\\"ça\\\" \\\\ "
         "\\/.\"]},\n"
         " { \"desc\" : [ ] , \"id\" : 0 , \"name\" : \"été\" } "
@@ -126,7 +130,7 @@ TEST(Definitions, TheMakersShapeIsReadFastAndEveryOtherIsLeftToTheFullReader) {
     EXPECT_EQ(fast->find("été")->wordID, -7);
     EXPECT_THAT(fast->find("été")->wordsList, ElementsAre("Saison « chaude ».", "Dit \"ça\" \\ /."));
     EXPECT_EQ(fast->find("año")->wordID, 2147483647);
-    EXPECT_TRUE(readDictionaryFastPath(R"({"entries":[]})").value().empty());
+    EXPECT_TRUE(fastRead(R"({"entries":[]})").value().empty());
 
     // Valid JSON of another shape reads as it always did; so does a damaged text.
     const struct {
@@ -147,7 +151,7 @@ TEST(Definitions, TheMakersShapeIsReadFastAndEveryOtherIsLeftToTheFullReader) {
         {"{\"entries\":[{\"name\":\"a\tb\",\"id\":1,\"desc\":[]}]}", 0},
     };
     for (const auto& [text, entries] : others) {
-        EXPECT_FALSE(readDictionaryFastPath(text)) << text;
+        EXPECT_FALSE(fastRead(text)) << text;
         EXPECT_EQ(readDictionaryJson(text).value_or(Dictionary{}).size(), entries) << text;
     }
 }
