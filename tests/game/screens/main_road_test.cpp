@@ -39,6 +39,8 @@ TEST(MainRoad, ANewPlayerGoesThroughTwelveLevelsAndFindsALevelThatWasQuitAsItWas
     EXPECT_FALSE(GC::game()->isTrackingEnabled);
     EXPECT_EQ(GC::activeLevel.level, 1);
     EXPECT_EQ(GC::game()->userSpecial_freeLetters, 9);
+    EXPECT_EQ(GC::game()->mapLanguage, KPXLocalization::FRENCH) << "the puzzles follow the choice";
+    EXPECT_EQ(GameData::loadedLanguage, KPXLocalization::FRENCH);
 
     player.win(1);
     EXPECT_FALSE(player.sees("FinishGameUI")) << "level 2 follows level 1 at once";
