@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ombrila {
@@ -34,36 +35,54 @@ void require(bool succeeded, const fs::path& path) {
     throw std::system_error(reason, std::generic_category(), "Cannot write " + path.string());
 }
 
-void writeAndSync(const fs::path& path, std::string_view bytes) {
-    const OpenFile file{path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW};
-    require(static_cast<bool>(file), path);
+bool writeAll(const OpenFile& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(file.descriptor(), bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
-        require(written > 0, path);
+        if (written <= 0) return false;
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+    return true;
+}
+
+void writeAndSync(const fs::path& path, std::string_view bytes) {
+    const OpenFile file{path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW};
+    require(static_cast<bool>(file) && writeAll(file, bytes), path);
     require(::fdatasync(file.descriptor()) == 0, path);
+}
+
+/// Opened without waiting: a FIFO would wait for its other end at the opening.
+std::optional<std::size_t> regularSizeOf(const OpenFile& file) {
+    struct stat facts {};
+    if (!file || ::fstat(file.descriptor(), &facts) != 0 || !S_ISREG(facts.st_mode)) return std::nullopt;
+    return static_cast<std::size_t>(facts.st_size);
 }
 
 }  // namespace
 
-std::optional<std::string> readFile(const fs::path& path) {
-    const OpenFile file{path, O_RDONLY};
-    if (!file) return std::nullopt;
+std::optional<std::string> readFile(const fs::path& path, std::size_t limit) {
+    const OpenFile file{path, O_RDONLY | O_NONBLOCK};
+    const std::optional<std::size_t> size = regularSizeOf(file);
+    if (!size || *size > limit) return std::nullopt;
     std::string bytes;
-    std::error_code unknownSize;
-    if (const auto size = fs::file_size(path, unknownSize); !unknownSize) bytes.reserve(size);
+    bytes.reserve(*size);
     std::array<char, 1U << 16U> chunk;
     while (true) {
         const ssize_t count = ::read(file.descriptor(), chunk.data(), chunk.size());
         if (count == 0) return bytes;
         if (count > 0) {
+            // It may have grown since it was measured.
+            if (bytes.size() + static_cast<std::size_t>(count) > limit) return std::nullopt;
             bytes.append(chunk.data(), static_cast<std::size_t>(count));
         } else if (errno != EINTR) {
             return std::nullopt;
         }
     }
+}
+
+bool appendToFile(const fs::path& path, std::string_view bytes) {
+    const OpenFile file{path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK};
+    return regularSizeOf(file) && writeAll(file, bytes);
 }
 
 void writeAtomically(const fs::path& target, std::string_view bytes) {

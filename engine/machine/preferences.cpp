@@ -11,6 +11,9 @@
 namespace ombrila {
 namespace {
 
+/// A few hundred small values at most.
+constexpr std::size_t kLargestPreferences = std::size_t{1} << 20U;
+
 bool isLong(const nlohmann::json& value) {
     if (value.is_number_unsigned())
         return value.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max();
@@ -29,7 +32,8 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
     std::error_code error;
     if (!std::filesystem::exists(file_, error)) return;
 
-    const auto json = nlohmann::json::parse(readFile(file_).value_or(""), nullptr, false);
+    const auto json =
+        nlohmann::json::parse(readFile(file_, kLargestPreferences).value_or(""), nullptr, false);
     if (json.is_object()) {
         for (const auto& [key, value] : json.items()) {
             if (isLong(value)) values_[key] = value.get<std::int64_t>();

@@ -70,6 +70,12 @@ int GameRoot::getCurrentLvlForAnalytics() {
 
 void GameRoot::updateActiveLevelsAsNormalAfterLoad() {
     activeLevel = game()->getActiveMapID_OB();
+    // A level in progress that cannot be played gives way to the one after the last won, as if it
+    // had never begun, rather than to the first. Without a won level, the menu offers to play.
+    const int lastWon = game()->getActiveLevels().levelID;
+    if (lastWon > 0 && GameData::getMaxLevels() > 0 && !GameData::getLevel(activeLevel)) {
+        activeLevel = CurrentLevel::create(lastWon + 1, false);
+    }
 }
 
 void GameRoot::updateActiveLevelsAsChallenge() {

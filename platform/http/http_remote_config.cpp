@@ -14,6 +14,9 @@
 namespace ombrila {
 namespace {
 
+/// A copy of a configuration of a few kilobytes.
+constexpr std::size_t kLargestKeptConfiguration = std::size_t{1} << 20U;
+
 /// Throws unless the text is a JSON object.
 nlohmann::json parseObject(const std::string& text) {
     requireShallowJson(text);
@@ -97,7 +100,7 @@ RemoteValue HttpRemoteConfig::value(std::string_view key) const {
 }
 
 void HttpRemoteConfig::loadActive() {
-    const auto text = readFile(keptFile());
+    const auto text = readFile(keptFile(), kLargestKeptConfiguration);
     if (!text) return;
     // Only a copy of what the server has, so a damaged one is fetched again.
     attempt("The kept remote configuration is damaged", [&] {

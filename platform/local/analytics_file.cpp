@@ -1,6 +1,6 @@
 #include "platform/local/analytics_file.h"
 
-#include <fstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -23,13 +23,12 @@ void AnalyticsFile::logEvent(const std::string& name, const EventParameters& par
 
     attempt("An analytics event could not be written", [&] {
         if (exists(file_) && file_size(file_) + line.size() > maxBytes_) dropOlderHalf();
-        std::ofstream out{file_, std::ios::app | std::ios::binary};
-        if (!(out << line << std::flush)) throw std::runtime_error(file_.string());
+        if (!appendToFile(file_, line)) throw std::runtime_error(file_.string());
     });
 }
 
 void AnalyticsFile::dropOlderHalf() const {
-    const std::string lines = readFile(file_).value_or("");
+    const std::string lines = readFile(file_, maxBytes_ + maxBytes_ / 2).value_or("");
     const std::size_t lastDropped = lines.find('\n', lines.size() - std::min(lines.size(), maxBytes_ / 2));
     writeAtomically(file_, lastDropped == std::string::npos ? "" : lines.substr(lastDropped + 1));
 }

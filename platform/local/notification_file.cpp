@@ -9,6 +9,12 @@
 #include "framework/core/utils/utils.h"
 
 namespace ombrila {
+namespace {
+
+/// A few planned notifications.
+constexpr std::size_t kLargestPlan = std::size_t{1} << 20U;
+
+}  // namespace
 
 void NotificationFile::initialize(bool cancelPending) {
     if (!cancelPending) return;
@@ -17,7 +23,7 @@ void NotificationFile::initialize(bool cancelPending) {
 
 void NotificationFile::send(const Notification& notification) {
     attempt("A notification could not be planned", [&] {
-        Json planned = parseJsonOrNull(readFile(file_).value_or(""));
+        Json planned = parseJsonOrNull(readFile(file_, kLargestPlan).value_or(""));
         if (!planned.is_array()) planned = Json::array();
         planned.push_back({{"title", notification.title},
                            {"text", notification.text},

@@ -55,9 +55,14 @@ fs::path insideResources(const std::string& fileName) {
     return engine().resourceFolder() / fileName;
 }
 
-std::string readWhole(const fs::path& path) {
-    if (Bytes bytes = readFile(path)) return std::move(*bytes);
-    throw std::runtime_error("The file cannot be read");
+/// A saved record, the player's state in a few kilobytes or an old one.
+constexpr std::size_t kLargestSaveText = std::size_t{4} << 20U;
+/// A binary record: the largest are a language's newer levels, about 1 MB, and cached pictures of 2 MB.
+constexpr std::size_t kLargestBinaryRecord = std::size_t{16} << 20U;
+
+std::string readWhole(const fs::path& path, std::size_t limit) {
+    if (Bytes bytes = readFile(path, limit)) return std::move(*bytes);
+    throw std::runtime_error("The file cannot be read, is no regular file, or is too large");
 }
 
 AesVector saveImgVector() {
@@ -131,7 +136,7 @@ bool KPXFilesUtils::writeSaveStringToFile(std::string_view toWrite, const std::s
 
 Bytes KPXFilesUtils::readSaveStringFromFile(const std::string& fileName) {
     return resultOr(Bytes{}, "readSaveStringFromFile: " + fileName, [&]() -> Bytes {
-        const std::string bytes = readWhole(pathOf(fileName));
+        const std::string bytes = readWhole(pathOf(fileName), kLargestSaveText);
         const std::string_view text = utf8::withoutByteOrderMark(bytes);
         if (utf8::slice(text, 1, 1).empty() || text.front() == '\0') return std::nullopt;
         return std::string(text);
@@ -142,7 +147,8 @@ bool KPXFilesUtils::writeByteToFile(std::string_view toWrite, const std::string&
                                     bool forceCreationNewFile) {
     return succeeds("writeByteToFile: " + filePath, [&] {
         const fs::path path = insideSaveFolder(filePath);
-        const std::string earlier = !forceCreationNewFile && fs::exists(path) ? readWhole(path) : "";
+        const std::string earlier =
+            !forceCreationNewFile && fs::exists(path) ? readWhole(path, kLargestBinaryRecord) : "";
         writeAtomically(path, earlier + binary_record::packBytes(toWrite));
     });
 }
@@ -151,7 +157,7 @@ Bytes KPXFilesUtils::readByteFromFile(const std::string& filePath) {
     return resultOr(Bytes{}, "readByteFromFile: " + filePath, [&]() -> Bytes {
         const fs::path path = insideSaveFolder(filePath);
         if (!fs::exists(path)) return std::nullopt;
-        return std::string(binary_record::unpackBytes(readWhole(path)));
+        return std::string(binary_record::unpackBytes(readWhole(path, kLargestBinaryRecord)));
     });
 }
 
@@ -184,7 +190,7 @@ bool KPXFilesUtils::writeStringToFile(std::string_view toWrite, const std::strin
 
 Bytes KPXFilesUtils::readStringFromFile(const std::string& filePath) {
     return resultOr(Bytes{}, "readStringFromFile: " + filePath, [&] {
-        const std::string stream = readWhole(insideSaveFolder(filePath));
+        const std::string stream = readWhole(insideSaveFolder(filePath), kLargestSaveText);
         return cipher::decrypt(cipher::fromBase64(binary_record::unpackString(stream)),
                                KPXGameSettings::encryptVector);
     });

@@ -1,7 +1,7 @@
-#include <fstream>
 #include <mutex>
 #include <utility>
 
+#include "engine/base/files.h"
 #include "engine/base/run_end.h"
 #include "engine/engine.h"
 #include "framework/core/files/files_utils.h"
@@ -27,7 +27,7 @@ std::string logPath() {
 }
 
 bool append(const std::string& path, std::string_view text) {
-    return static_cast<bool>(std::ofstream(path, std::ios::binary | std::ios::app) << text << std::flush);
+    return appendToFile(path, text);
 }
 
 void reportFailedWrite(const std::string& path) {
@@ -68,6 +68,10 @@ void KPXFilesUtils::writeLogToFile(std::string_view toWrite, const std::string& 
 void KPXFilesUtils::createNewLogFile() {
     if (KPXGameSettings::gameSavePath.empty()) return reportFailedWrite(LOG_NAME);
     deleteIfExist(kFormerLogName);
+    // One that is no regular file takes no lines; it is kept as a damaged one would be.
+    if (std::error_code error; ExistFile(LOG_NAME) && !std::filesystem::is_regular_file(logPath(), error)) {
+        setAside(logPath());
+    }
     if (ExistFile(LOG_NAME)) {
         const std::int64_t kilobytes = getSizeOfFile(logPath()) / 1024;
         console::write(LogType::Log, "SIZE OF LOG FILE: " + std::to_string(kilobytes));

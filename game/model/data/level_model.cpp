@@ -161,9 +161,13 @@ bool LevelModel::canWeShowRVAdsForThisLevel() {
 }
 
 std::int64_t LevelModel::getWaitingTimeForRVAds() {
-    const ActivePlayingLevel* record = GC::game()->getActiveLVL();
-    const std::int64_t cooledSince = KPXUtils::getTimeInSecondsAsInt() - GameData::Data_adsRV_GameCoolTimeS;
-    return record && record->lastWatchedAdsTimer > cooledSince ? record->lastWatchedAdsTimer : -1;
+    ActivePlayingLevel* record = GC::game()->getActiveLVL();
+    if (!record) return -1;
+    const std::int64_t now = KPXUtils::getTimeInSecondsAsInt();
+    // One watched ahead of a clock that was set back counts as watched now, and cools down from now.
+    record->lastWatchedAdsTimer = std::min(record->lastWatchedAdsTimer, now);
+    const std::int64_t cooledSince = now - GameData::Data_adsRV_GameCoolTimeS;
+    return record->lastWatchedAdsTimer > cooledSince ? record->lastWatchedAdsTimer : -1;
 }
 
 void LevelModel::incrementRVAdsForThisLevel() const {

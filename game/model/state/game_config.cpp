@@ -1,8 +1,10 @@
 #include "game/model/state/game_config.h"
 
+#include "framework/core/game_settings.h"
 #include "framework/core/utils/strings.h"
 #include "framework/core/utils/utils.h"
 #include "game/model/data/game_data.h"
+#include "game/model/state/word_languages.h"
 
 namespace ombrila {
 
@@ -14,6 +16,15 @@ void GameConfig::resetValues() {
     userLevel = 0;
     isSound = isMusic = true;
     coins = GameData::Data_startCoins;
+}
+
+void GameConfig::updateLanguage(const std::string& newLanguage) {
+    KPXSavableGameConfigOld::updateLanguage(newLanguage);
+    // The state was made before the player chose, with the language of the start.
+    const bool hasPlayed = !activlyPlayingGames.empty();
+    if (KPXGameSettings::isFirstOpen && !hasPlayed && findWordLanguage(newLanguage)) {
+        mapLanguage = newLanguage;
+    }
 }
 
 void GameConfig::addRandomNotifyData(const std::vector<RandomNotifyData>& list) {

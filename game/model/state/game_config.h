@@ -41,6 +41,8 @@ public:
     GameConfig() { setDefValues(); }
 
     void resetValues() override;
+    /// At the first open, before any level is played, the puzzles follow the language too.
+    void updateLanguage(const std::string& newLanguage) override;
 
     // Saving (game_config_json.cpp). Reading stops at a damaged value and keeps what came before.
 

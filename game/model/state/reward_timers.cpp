@@ -33,6 +33,9 @@ void KPXSavableGameConfigOld::setDefValues() {
 
 void KPXSavableGameConfigOld::recountGameConfigTimes() {
     const std::int64_t now = KPXUtils::getTimeInMinutes();
+    // Times ahead of a clock that was set back count as now, so that no wait outlasts its length.
+    timeLastShowRateAppDialog = std::min(timeLastShowRateAppDialog, now);
+    timeLastRewardUnlocked = std::min(timeLastRewardUnlocked, now);
     if (isUnset(timeLastShowRateAppDialog)) timeLastShowRateAppDialog = now;
     timeBetweenLastOpen = isUnset(timeLastOpenApp) ? 0 : now - timeLastOpenApp;
     timeLastOpenApp = now;

@@ -56,8 +56,10 @@ void UIController::onPlayMap(CurrentLevel newLevel, bool restartLevel) {
     KPX::i("PLAY LEVEL: " + std::to_string(newLevel.level));
     if (restartLevel) KPXAnalytics::trackIfPresent("start level");
 
+    // Only the level that its record holds; another record would be taken for it.
     const bool continues = !restartLevel && newLevel.level >= LevelModel::kFirstAfterTutorial &&
-                           GC::getActiveLevel() && GC::activeLevel.level == newLevel.level;
+                           GC::getActiveLevel() && GC::activeLevel.level == newLevel.level &&
+                           GC::game()->getActiveMap().level == newLevel.level;
     const LevelPtr level = continues ? GC::game()->loadAMap(newLevel) : GC::game()->startANewMap(newLevel);
 
     BackgroundCtrl::background()->show();

@@ -44,6 +44,11 @@ void VelqoAdsButton::onRefresh() {
 void VelqoAdsButton::loadAndRefreshAdsButtons() {
     dialogNoMoreAds->setActive(false);
     lastWatched = KPX::settingsGet(LastWatchedShopUI, std::int64_t{0});
+    // One watched ahead of a clock that was set back counts as watched now, and cools down from now.
+    if (const std::int64_t now = KPXUtils::getTimeInSeconds(); lastWatched > now) {
+        lastWatched = now;
+        KPX::settingsSave(LastWatchedShopUI, now);
+    }
 
     const bool isCoolingDown = secondsLeft() >= 0;
     countdown->setActive(isCoolingDown);

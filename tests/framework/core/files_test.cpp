@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "framework/core/files/binary_record.h"
 #include "framework/core/files/files_utils.h"
@@ -105,6 +106,22 @@ TEST(Files, AFailedWriteLeavesTheOldRecord) {
     std::filesystem::create_directory(path + ".new");
     EXPECT_FALSE(Files::writeByteToFile("new", path));
     EXPECT_EQ(Files::readByteFromFile(path), "old");
+}
+
+TEST(Files, OnlyRegularFilesWithinTheirLimitAreRead) {
+    const TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zeros");
+    folder.write("text", "four");
+    EXPECT_EQ(readFile(folder / "fifo"), std::nullopt);
+    EXPECT_EQ(readFile(folder / "zeros"), std::nullopt);
+    EXPECT_EQ(readFile(folder / "text", 3), std::nullopt);
+    EXPECT_EQ(readFile(folder / "text", 4), "four");
+    EXPECT_FALSE(appendToFile(folder / "fifo", "x"));
+    EXPECT_TRUE(appendToFile(folder / "text", "+"));
+    EXPECT_TRUE(appendToFile(folder / "new", "made"));
+    EXPECT_EQ(readFile(folder / "text"), "four+");
+    EXPECT_EQ(readFile(folder / "new"), "made");
 }
 
 TEST(Files, NoNameLeadsOutOfItsFolder) {

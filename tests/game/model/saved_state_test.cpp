@@ -172,6 +172,20 @@ TEST(SavedState, TheDailyRewardComesBackOnTheSameDayOfTheNextYear) {
     EXPECT_TRUE(player().canShowDailyRewardDialog());
 }
 
+TEST(SavedState, TimesAheadOfTheClockCountAsNow) {
+    ModelGame game;
+    game.start();
+    constexpr std::int64_t kYearInMinutes = 365 * 24 * 60;
+    player().timeLastRewardUnlocked = KPXUtils::getTimeInMinutes() + kYearInMinutes;
+    player().timeLastShowRateAppDialog = KPXUtils::getTimeInMinutes() + kYearInMinutes;
+    game.restart();
+    EXPECT_EQ(player().getNeedTimeToNextReview(), 24 * 3600);
+    game.run.goAway(25h);
+    game.restart();
+    EXPECT_EQ(player().getRewardsState(0), GameConfig::kRewardUnlocked);
+    EXPECT_TRUE(player().canShowRateDialog());
+}
+
 TEST(SavedState, RewardsAndTheRateRequestGoByTheCalendar) {
     ModelGame game;
     game.start();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/utils/utils.h"
 #include "game/screens/effects/highlights.h"
 #include "game/screens/hud/hud_ui.h"
 #include "game/screens/texts/loc.h"
@@ -141,6 +142,16 @@ TEST(LetterHints, TheCoolDownAndTheDailyCapOutlastARestartButNotTheDay) {
     player.enterLevel();
     watchForLetter(player);
     EXPECT_EQ(boughtLetters(), 3);
+}
+
+TEST(LetterHints, AVideoWatchedAheadOfTheClockCoolsDownFromNow) {
+    LevelPlayer player;
+    player.openLevel(kLevel);
+    GC::game()->getActiveLVL()->lastWatchedAdsTimer = KPXUtils::getTimeInSecondsAsInt() + 365 * 24 * 3600;
+    GC::save();
+    player.comeBack();
+    EXPECT_TRUE(LevelPlayer::reads("0:5") || LevelPlayer::reads("1:00"));
+    EXPECT_TRUE(player.waitUntil([] { return !LevelPlayer::isShown("counterParent"); }, 61s));
 }
 
 TEST(LetterHints, ALevelHasFiveVideosHoweverManyDaysItTakes) {

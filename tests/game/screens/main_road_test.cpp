@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "framework/core/files/files_utils.h"
 #include "framework/ui/text/localization.h"
@@ -39,6 +40,8 @@ TEST(MainRoad, ANewPlayerGoesThroughTwelveLevelsAndFindsALevelThatWasQuitAsItWas
     EXPECT_FALSE(GC::game()->isTrackingEnabled);
     EXPECT_EQ(GC::activeLevel.level, 1);
     EXPECT_EQ(GC::game()->userSpecial_freeLetters, 9);
+    EXPECT_EQ(GC::game()->mapLanguage, KPXLocalization::FRENCH) << "the puzzles follow the choice";
+    EXPECT_EQ(GameData::loadedLanguage, KPXLocalization::FRENCH);
 
     player.win(1);
     EXPECT_FALSE(player.sees("FinishGameUI")) << "level 2 follows level 1 at once";
@@ -91,6 +94,25 @@ TEST(MainRoad, ALevelThatWasQuitIsFoundAsItWasLeft) {
     EXPECT_EQ(progress(), left);
     player.win(1);
     EXPECT_TRUE(GC::game()->isWonLevel(13));
+}
+
+TEST(MainRoad, ALevelInProgressThatCannotBeUsedGivesWayToTheOneAfterTheLastWon) {
+    const std::pair<const char*, Json> cases[] = {{"/activeMapId", 9999}, {"/savedLang", "Klingon"}, {"", 5}};
+    for (const auto& [place, damage] : cases) {
+        SCOPED_TRACE(place);
+        TestPlayer player;
+        player.skipTo(30);
+        Json saved = GC::game()->getJSON();
+        for (Json& record : saved.at("activlyPlayingGames")) record[Json::json_pointer(place)] = damage;
+        GC::game()->fromJSON(saved);
+        GC::save();
+        player.restart();
+        EXPECT_TRUE(player.waitUntil([] { return TestPlayer::reads("Level 30"); }));
+        player.enterLevel();
+        EXPECT_EQ(GC::activeLevel.level, 30);
+        EXPECT_EQ(GC::game()->getActiveMap().level, 30) << "and so is its record";
+        EXPECT_FALSE(player.sees("DialogUI"));
+    }
 }
 
 TEST(MainRoad, APlayerWithALegacySaveGoesOnFromTheMenu) {

@@ -1,3 +1,5 @@
+#include "framework/core/utils/utils.h"
+#include "game/screens/shop/ads_button.h"
 #include "tests/support/menu_player.h"
 
 namespace ombrila {
@@ -36,6 +38,14 @@ TEST(Shop, TheCoolDownHoldsPast2038) {
     player.open("coinCounter", kShop);
     EXPECT_TRUE(player.reads("0:02:"));
     EXPECT_FALSE(player.isShown("btnWatchAds"));
+}
+
+TEST(Shop, AVideoWatchedAheadOfTheClockCoolsDownFromNow) {
+    MenuPlayer player{8};
+    KPX::settingsSave(VelqoAdsButton::LastWatchedShopUI, KPXUtils::getTimeInSeconds() + 365 * 24 * 3600);
+    player.open("coinCounter", kShop);
+    EXPECT_TRUE(player.reads("0:02:5") || player.reads("0:03:00"));
+    EXPECT_TRUE(player.waitUntil([&] { return player.isShown("btnWatchAds"); }, 181s));
 }
 
 TEST(Shop, AVideoClosedEarlyPaysNothingAndStartsNoCoolDown) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "framework/ui/text/localization.h"
 #include "game/model/gc.h"
@@ -49,6 +50,30 @@ TEST(StartUp, AForcedUpdateLeadsOnlyToTheStore) {
     EXPECT_THAT(player.device.openedLinks,
                 ElementsAre("https://store.example/game", "https://store.example/game"));
     EXPECT_THAT(player.panels(), ElementsAre("StartLogoUI", "DialogUI"));
+}
+
+TEST(StartUp, AFileInTheSaveFolderThatIsNoRegularFileCountsAsDamaged) {
+    const TempFolder saves;
+    for (const char* name : {"newGSvg.save", "gameConfigSaveJSON.save", "log.log", "remote_config.json",
+                             "notifications.json", "analytics.jsonl", "game_services.json"}) {
+        ASSERT_EQ(::mkfifo((saves / name).c_str(), 0600), 0) << name;
+    }
+    std::filesystem::create_symlink("/dev/zero", saves / "preferences.json");
+    TestPlayer player{{.saveFolder = saves.path()}};
+    // The old save is no more than damaged, and stays.
+    player.allowedExceptions = 2;
+    player.enterLevel();
+    player.win(1);
+    player.restart();
+    player.enterLevel();
+    EXPECT_TRUE(GC::game()->isWonLevel(1));
+    // Each is kept beside as a damaged one; those that are written again are regular files now.
+    for (const char* name : {"newGSvg.save", "preferences.json", "log.log", "game_services.json"}) {
+        const std::filesystem::path file = saves / name;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file.string() + ".damaged")))
+            << name;
+        EXPECT_NE(std::filesystem::status(file).type(), std::filesystem::file_type::fifo) << name;
+    }
 }
 
 }  // namespace
