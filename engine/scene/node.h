@@ -149,6 +149,8 @@ public:
     Vec2 worldPosition() const { return toWorld().origin; }
     Node& setWorldPosition(Vec2 position);
     Transform toWorld() const;
+    /// Its rectangle in the world, for a node that is not turned.
+    Rect worldRect() const;
 
     /// For walks from the top down, which know the parent's rectangle already.
     Rect rectIn(const Rect& parentRect) const;

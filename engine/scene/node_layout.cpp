@@ -88,6 +88,11 @@ Transform Node::toWorld() const {
     return parent_ ? parent_->toWorld() * own : own;
 }
 
+Rect Node::worldRect() const {
+    const Transform transform = toWorld();
+    return {transform * rect().min, transform * rect().max};
+}
+
 Node& Node::setWorldPosition(Vec2 position) {
     return setLocalPosition(parent_ ? parent_->toWorld().undo(position) : position);
 }

@@ -40,9 +40,10 @@ public:
     Tween& colorTo(Graphic& graphic, Color color, float seconds);
     Tween& alphaTo(Graphic& graphic, float alpha, float seconds);
     /// A springy swell of the scale, and a tremble of the position (in world units). Each ends
-    /// where it began, also when it is stopped or another of its kind starts on the node.
+    /// where it began, also when it is stopped or another of its kind starts on the node. Fewer
+    /// swings make a slower shake, which is easier to follow.
     Tween& punchScale(Vec2 amount, float seconds);
-    Tween& shakePosition(Vec2 amount, float seconds);
+    Tween& shakePosition(Vec2 amount, float seconds, float halfSwings = 7);
     Tween& wait(float seconds);
     Tween& call(Action action);
 

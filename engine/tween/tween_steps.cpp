@@ -100,12 +100,11 @@ Tween& Tween::punchScale(Vec2 amount, float seconds) {
     });
 }
 
-Tween& Tween::shakePosition(Vec2 amount, float seconds) {
-    constexpr float kHalfSwings = 7;
-    return addWobble(Wobble::Shake, seconds, [node = owner_.get(), amount] {
+Tween& Tween::shakePosition(Vec2 amount, float seconds, float halfSwings) {
+    return addWobble(Wobble::Shake, seconds, [node = owner_.get(), amount, halfSwings] {
         const Transform toWorld = node->parent()->toWorld();
         return [=, rest = node->anchoredPosition(), reach = toWorld.undo(toWorld.origin + amount)](
-                   float share) { node->setAnchoredPosition(rest + reach * swing(share, kHalfSwings)); };
+                   float share) { node->setAnchoredPosition(rest + reach * swing(share, halfSwings)); };
     });
 }
 

@@ -19,8 +19,10 @@ constexpr float kLetterShare = 0.7f;
 constexpr float kAppearSeconds = 0.3f;
 constexpr float kFallDistance = 400;
 constexpr float kColorLag = 0.2f;
-constexpr Vec2 kShake{0.01f, 0};
+/// Of the cell's width, so that the cells of a large grid and of a small one shake as plainly.
+constexpr float kShakeShare = 0.25f;
 constexpr float kShakeSeconds = 0.4f;
+constexpr float kShakeHalfSwings = 5;
 
 struct Fall {
     float seconds;
@@ -138,7 +140,8 @@ void OneGridItemScript::playColorShow(float delay, float time) {
 
 void OneGridItemScript::shakeItem() {
     setItemAsFull();
-    namedTween(node()).shakePosition(kShake, kShakeSeconds);
+    const float width = node().size().x * node().toWorld().xAxis.x;
+    namedTween(node()).shakePosition({width * kShakeShare, 0}, kShakeSeconds, kShakeHalfSwings);
 }
 
 void OneGridItemScript::updateStateOfItem() {

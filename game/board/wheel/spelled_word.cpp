@@ -12,7 +12,9 @@ namespace {
 constexpr int kLetterWidth = 45;
 constexpr int kPadding = 44;
 constexpr Vec2 kPunch{0.5f, 0.5f};
-constexpr Vec2 kShake{0.02f, 0};
+/// A wrong word shakes its head: a third of a letter's width was lost between two frames.
+constexpr Vec2 kShake{0.075f, 0};
+constexpr float kShakeHalfSwings = 5;
 constexpr int kNewWordMs = 150;
 constexpr int kRepeatedWordMs = 600;
 constexpr int kWrongWordMs = 350;
@@ -58,7 +60,7 @@ void LetterShowScript::resetWithAnim(const WordPtr& word, bool isFoundNewWordRes
         namedTween(node()).punchScale(kPunch, seconds);
         if (word->wordStateForGame == WordState::WORD_SPECIAL_DOUBLE) host_.shakeBriefcage();
     } else {
-        namedTween(node()).shakePosition(kShake, seconds);
+        namedTween(node()).shakePosition(kShake, seconds, kShakeHalfSwings);
     }
     KPXThread::onPostStart(*this, durationMs, [this] { reset(); });
 }

@@ -19,6 +19,14 @@ void OneDictionaryItem::updateButton(const DictionaryModel& entry) const {
     mainScrollView->stopMovement();
 }
 
+float OneDictionaryItem::wordsHeight(float width) const {
+    const std::string text = tvDesc->text();
+    tvDesc->setText(std::string_view{text}.substr(0, text.find_last_not_of('\n') + 1));
+    const float height = tvDesc->preferredSize(width).y;
+    tvDesc->setText(text);
+    return height;
+}
+
 void OneButtonDictionaryScript::setWordName(const std::string& text) const {
     lName->setText(text);
 }

@@ -20,6 +20,8 @@ public:
     VelqoLabel* tvTitle = nullptr;
 
     void updateButton(const DictionaryModel& entry) const;
+    /// The height of the title and the definition at that width, without the empty lines after them.
+    float wordsHeight(float width) const;
 };
 
 /// Leads to the neighbouring word, and names it.

@@ -8,8 +8,10 @@ namespace ombrila {
 
 namespace {
 
-/// With the banner.
+/// Until the entry sets it.
 constexpr float kCardHeight = 640;
+/// Wide enough for a definition of two long lines to be read without scrolling on a phone.
+constexpr float kCardWidth = 680;
 constexpr Vec2 kNeighbourSize{272, 92};
 constexpr float kArrowSize = 36;
 
@@ -18,16 +20,15 @@ void hangCard(Node& root, Node& card) {
     card.setName("panelDependsOnBanner");
     Node& mainPanel = kit::group(root, DictionaryUI::kMainPanelName);
     constexpr float inset = DictionaryUI::kInsetWithBanner;
-    card.setParent(kit::group(mainPanel, "frame",
-                              {anchor::center, {0, -inset / 2}, {theme::cardWidth, kCardHeight + inset}}));
+    card.setParent(
+        kit::group(mainPanel, "frame", {anchor::center, {0, -inset / 2}, {kCardWidth, kCardHeight + inset}}));
     card.stretch({.bottom = inset});
 }
 
 void addEntry(DictionaryUI& viewer, Node& card) {
     Node& area = kit::group(card, "textItem", Insets{theme::cardPadding, 112, theme::cardPadding, 150});
     auto& item = area.add<OneDictionaryItem>();
-    const kit::ScrollingText definition =
-        kit::scrollingText(area, "tvDesc", theme::body.sized(40), kit::fill);
+    const kit::ScrollingText definition = kit::scrollingText(area, "tvDesc", theme::body, kit::fill);
     item.mainScrollView = definition.view;
     item.tvDesc = definition.label;
     item.tvTitle = kit::text(item.tvDesc->node(), "tvTitle", theme::title.sized(64).colored(theme::darkBlue),

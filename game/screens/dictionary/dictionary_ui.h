@@ -46,6 +46,10 @@ private:
     void showEntry(int position);
     void checkButtons();
     void onRefreshDictionaryText() const;
+    /// As high as the entry needs, so that a short one leaves no empty sheet and a long one need not
+    /// be scrolled, as far as the screen allows.
+    void fitCardToEntry() const;
+    static float bannerInset();
     void onClickedLeft() { showEntry(activeID - 1); }
     void onClickedRight() { showEntry(activeID + 1); }
     void onClickClose();

@@ -5,10 +5,12 @@
 #include "engine/scene/node.h"
 #include "framework/core/utils/strings.h"
 #include "framework/ui/controls/button.h"
+#include "framework/ui/kit/theme.h"
 #include "framework/ui/text/label.h"
 #include "game/model/gc.h"
 #include "game/model/rules/game_utils.h"
 #include "game/screens/effects/coin_counter.h"
+#include "game/screens/hud/height_ratio.h"
 #include "game/screens/hud/hud_ui.h"
 #include "game/screens/sounds.h"
 #include "game/screens/texts/loc.h"
@@ -25,7 +27,11 @@ constexpr float kEntrySeconds = 0.35f;
 constexpr float kExitSeconds = 0.2f;
 /// One above the definition and one below.
 constexpr float kEmptyLinesHeight = 92;
-constexpr float kHighestDefinition = 560;
+/// Between the card and the edges of the wheel's area.
+constexpr float kCardMargin = 20;
+constexpr float kWidestCard = 700;
+/// The well's insets in the card and the text's in the well.
+constexpr float kWellSides = 2 * (32 + 24);
 
 void recordAsBought(const HintWordHelper& helper) {
     // Without its accents, as the grid looks it up.
@@ -117,18 +123,28 @@ HintDialogUI& HintDialogUI::onShowAs(const HintWordHelper& helper) {
     if (helper.dictionary) {
         if (!GC::game()->isHintAlreadyBoughtOrUnlocked(helper.word->wordToEqual)) recordAsBought(helper);
         dialog.showDefinition(helper.dictionary->getCutedFormatedDesc());
+    } else {
+        dialog.placeCard(kEmptyLinesHeight);
     }
     dialog.onShow();
     return dialog;
 }
 
 void HintDialogUI::showDefinition(const std::string& text) {
-    // The card is no higher than the words need, to hide as little of the grid as it can.
     tvDesc->setText(strings::trim(text));
-    const Vec2 view = tvDesc->node().parent()->size();
-    const float needed = tvDesc->preferredSize(view.x).y + kEmptyLinesHeight;
-    mainUIPanel->setSize(mainUIPanel->size() + Vec2{0, std::min(needed, kHighestDefinition) - view.y});
+    placeCard(tvDesc->preferredSize(card->size().x - kWellSides).y + kEmptyLinesHeight);
     tvDesc->setText("\n" + text + "\n\n");
+}
+
+void HintDialogUI::placeCard(float textHeight) const {
+    const Rect room = GameHeightRatio::wheelAreaInWorld();
+    // World units per interface unit; the panel's moving part rests at the screen's centre.
+    const float unit = card->parent()->toWorld().yAxis.y;
+    const Vec2 roomSize = room.size() / unit - Vec2{2 * kCardMargin};
+    const float frame = theme::cardHeaderHeight + kWellBottom;
+    const float width = std::min(roomSize.x, kWidestCard);
+    const float height = std::min(frame + textHeight, roomSize.y);
+    card->place(anchor::center, room.center() / unit, {width, height});
 }
 
 void HintDialogUI::onAwake(KPXData& /*data*/) {

@@ -47,7 +47,10 @@ private:
 class HintDialogUI final : public VelqoPanel {
 public:
     static constexpr const char* kName = "DialogHintUI";
+    static constexpr float kWellBottom = 32;
 
+    /// Stands over the wheel, which waits meanwhile, and leaves the grid with the word in view.
+    Node* card = nullptr;
     VelqoLabel* tvDesc = nullptr;
     /// Stays empty: the word is for the player to find.
     VelqoLabel* tvAnswer = nullptr;
@@ -59,6 +62,8 @@ private:
     void onAwake(KPXData& data) override;
     void onShowUpdate() override;
     void showDefinition(const std::string& text);
+    /// As high as the words need, up to the wheel's area, whose middle it keeps.
+    void placeCard(float textHeight) const;
 
     HintWordHelper wordHelper;
 };

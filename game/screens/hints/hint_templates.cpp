@@ -57,8 +57,14 @@ void buildDefinitionHint(Node& root) {
     const kit::Card card = kit::dimmedCard(
         root, {.height = 500, .title = kit::key(Loc::localize_tutorialui_hint), .hasClose = true});
     dialog.darkScript = card.backdrop->node().get<BackgroundDarkScript>();
-    Node& well =
-        kit::shape(card, "well", "rounded", theme::sand, Insets{32, theme::cardHeaderHeight, 32, 32})->node();
+    // The panel's animations move the screen-wide part, within which the card goes where the word can
+    // still be seen.
+    card.node.setName("card");
+    card.node.setParent(kit::group(root, KPXGuiPanelInterface::kMainPanelName));
+    dialog.card = &card.node;
+    Node& well = kit::shape(card, "well", "rounded", theme::sand,
+                            Insets{32, theme::cardHeaderHeight, 32, HintDialogUI::kWellBottom})
+                     ->node();
     dialog.tvDesc = kit::scrollingText(well, "tvDesc", theme::body, Insets{24, 0, 24, 0}).label;
     dialog.tvAnswer = kit::captionText(card, "tvAnswer", kit::bottomBand(0, 32, theme::cardPadding));
 }

@@ -51,9 +51,7 @@ float GameHeightRatio::BOTTOM_OFFSET_DEPENDS_ON_BANNER() {
 }
 
 Rect GameHeightRatio::wheelAreaInWorld() {
-    const Node& area = *GameHudUI::create()->node().get<GameHeightRatio>()->bottomPanel;
-    const Transform toWorld = area.toWorld();
-    return {toWorld * area.rect().min, toWorld * area.rect().max};
+    return GameHudUI::create()->node().get<GameHeightRatio>()->bottomPanel->worldRect();
 }
 
 bool GameHeightRatio::isRatioAlmostSquare() {

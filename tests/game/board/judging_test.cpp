@@ -41,6 +41,39 @@ TEST(Judging, EachKindOfTextGetsItsAnswer) {
     EXPECT_EQ(table.spelled(), "");
 }
 
+/// A width in the world in interface units.
+float inUnits(BoardTable& table, float worldWidth) {
+    return worldWidth / (table.game.run.toWorld({1, 0}).x - table.game.run.toWorld({0, 0}).x);
+}
+
+/// How far the node strays sideways from where it stood during that time, in interface units.
+float farthestShake(BoardTable& table, const Node& node, Duration time) {
+    const float rest = node.worldPosition().x;
+    float farthest = 0;
+    for (Duration waited = 0ms; waited < time; waited += TestEngine::kFrame) {
+        table.wait(TestEngine::kFrame);
+        farthest = std::max(farthest, std::abs(node.worldPosition().x - rest));
+    }
+    EXPECT_FLOAT_EQ(node.worldPosition().x, rest) << "back where it stood";
+    return inUnits(table, farthest);
+}
+
+// A player who glances at the board sees the word, or the cells of a word found before, shake no.
+TEST(Judging, AWrongWordAndTheCellsOfARepeatedOneShakePlainlyAndComeToRest) {
+    BoardTable table;
+    table.spell("RAT");
+    table.wait(2s);
+    table.dragAcross("TC");
+    BoardTable::release();
+    EXPECT_GT(farthestShake(table, table.wheel().textShower->node(), 400ms), 40) << "about a letter";
+
+    table.wait(1s);
+    table.dragAcross("RAT");
+    BoardTable::release();
+    const Node& cell = table.cell(2).node();
+    EXPECT_GT(farthestShake(table, cell, 450ms), inUnits(table, cell.size().x * cell.toWorld().xAxis.x) / 5);
+}
+
 TEST(Judging, ANewWordIsSavedAtOnce) {
     BoardTable table;
     for (const char* word : {"RAT", "CAT"}) {

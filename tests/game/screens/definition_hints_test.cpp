@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
+#include "game/board/grid/grid_manager.h"
+#include "game/screens/hints/definition_dialogs.h"
+#include "game/screens/hud/hud_ui.h"
 #include "game/screens/texts/loc.h"
 #include "tests/support/level_player.h"
 
@@ -130,6 +136,41 @@ TEST_F(DefinitionHintsWithoutAds, AnAccentedWordIsPaidForOnceAndNoVideoIsOffered
     player.tapCell(cellOf(hiddenWord(1)));
     EXPECT_TRUE(LevelPlayer::sees("BuyHintDialogUI"));
     EXPECT_FALSE(LevelPlayer::isShown("btnOpt3WatchAds"));
+}
+
+}  // namespace
+}  // namespace ombrila
+
+namespace ombrila {
+namespace {
+
+bool overlap(const Rect& one, const Rect& other) {
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y &&
+           other.min.y < one.max.y;
+}
+
+TEST(DefinitionCard, LeavesEveryCellOfItsWordInViewOnEveryScreenUpToTheLargestGrid) {
+    for (const Screen screen : {Screen::phone(), Screen::tallPhone(), Screen::tablet()}) {
+        LevelPlayer player{{.screen = screen}};
+        player.openLevel(player.findLevel([](const LevelModel& level) {
+            return std::max(level.gridWidth, level.gridHeight) == LevelModel::kMaxSide;
+        }));
+        // The lowest word lies nearest the wheel.
+        WordPtr lowest;
+        int lowestCell = -1;
+        for (const WordPtr& word : GC::getActiveLevel()->getLockedWords()) {
+            const int cell = cellOf(word);
+            if (cell > lowestCell) std::tie(lowest, lowestCell) = std::tuple{word, cell};
+        }
+        player.tapCell(lowestCell);
+        player.tap("btnOpt2");
+        player.settleOn({GameHudUI::kName, HintDialogUI::kName});
+        const Rect card = static_cast<HintDialogUI*>(KPX::findUI(HintDialogUI::kName))->card->worldRect();
+        for (const int cell : lowest->coordinates) {
+            EXPECT_FALSE(overlap(card, GameHudUI::mapMgr()->getButtonOf(cell)->node().worldRect()))
+                << lowest->word << " on a screen " << screen.height << " high";
+        }
+    }
 }
 
 }  // namespace

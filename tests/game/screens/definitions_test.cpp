@@ -1,3 +1,4 @@
+#include "engine/widgets/scroll_view.h"
 #include "framework/ui/text/label.h"
 #include "game/screens/dictionary/dictionary_items.h"
 #include "game/screens/dictionary/dictionary_ui.h"
@@ -57,6 +58,28 @@ TEST(Definitions, WithNoListAndNoLevelTheViewerClosesAndTellsItsOpener) {
     UIController::UI().openDictionaryUI({}, [&] { ++closings; });
     player.settleOn({"MainMenuUI"});
     EXPECT_EQ(closings, 1);
+}
+
+TEST(Definitions, ALongDefinitionIsSeenWholeAndAShortOneHasACardToMatch) {
+    MenuPlayer player{8};
+    const auto longEntry = std::make_shared<DictionaryModel>(DictionaryModel{
+        .word = "teas",
+        .wordsList = {
+            "Plural of tea: a drink made by steeping dried leaves in hot water, served hot or cold, "
+            "with milk, lemon or sugar to taste.",
+            "The light meal of the late afternoon at which tea is drunk, with bread and butter, "
+            "cakes or biscuits, in many homes."}});
+    UIController::UI().openDictionaryUI({entry("sea"), longEntry}, {});
+    player.settleOn({"MainMenuUI", "DictionaryUI"});
+    const DictionaryUI& viewer = *DictionaryUI::create();
+    const Node& view = viewer.textItem->mainScrollView->node();
+    EXPECT_LE(viewer.textItem->wordsHeight(view.size().x), view.size().y) << "no scrolling";
+    const float longCard = viewer.panelDependsOnBanner->size().y;
+
+    player.tap("btnRight");
+    EXPECT_EQ(shownWords(), "TEAS SEA -");
+    const float shortCard = viewer.panelDependsOnBanner->size().y;
+    EXPECT_LT(shortCard, longCard - 250) << "four lines fewer, and no empty sheet";
 }
 
 }  // namespace
