@@ -143,11 +143,14 @@ private:
         return meaning;
     }
 
-    /// French elides "de" before a vowel or a mute h: "Forme d'aimer", but "Pluriel de héros".
+    /// French elides "de" before a vowel or a mute h: "Forme d'aimer", but "Pluriel de héros". A y elides
+    /// only before a consonant: "d'ypérite", but "de yeti".
     Text joiningWord(const FormKind& kind, const Text& base) const {
-        const char32_t first = language_.compareForm(base.substr(0, 1))[0];
-        const bool elides =
-            Text{U"aeiouy"}.find(first) != Text::npos || (first == U'h' && !bonus_.aspiratedH.contains(base));
+        const Text plain = language_.compareForm(base.substr(0, 2));
+        const auto isVowel = [](char32_t letter) { return Text{U"aeiou"}.find(letter) != Text::npos; };
+        const bool elides = isVowel(plain[0]) ||
+                            (plain[0] == U'y' && plain.size() > 1 && !isVowel(plain[1])) ||
+                            (plain[0] == U'h' && !bonus_.aspiratedH.contains(base));
         return elides && !kind.elidedJoiner.empty() ? kind.elidedJoiner : kind.joiner;
     }
 

@@ -59,13 +59,19 @@ TEST(BonusDefinitions, ReferencesTakeTheMeaningOfTheirBase) {
                                    "habiter\tVivre quelque part.\n"
                                    "habite\t=forme habiter\n"
                                    "hibou\tOiseau de nuit.\n"
-                                   "hiboux\t=pluriel hibou\n",
+                                   "hiboux\t=pluriel hibou\n"
+                                   "yeti\tSinge des neiges.\n"
+                                   "yetis\t=pluriel yeti\n"
+                                   "yttria\tOxyde d'yttrium.\n"
+                                   "yttrias\t=pluriel yttria\n",
                                    "hibou\n");
     EXPECT_EQ(french.problems(), "");
     EXPECT_EQ(french.linesOf(U"thés"), "Pluriel de thé\u00a0: boisson chaude.");
     EXPECT_EQ(french.linesOf(U"aimons"), "Forme d'aimer\u00a0: avoir de l'affection.");
     EXPECT_EQ(french.linesOf(U"habite"), "Forme d'habiter\u00a0: vivre quelque part.");
     EXPECT_EQ(french.linesOf(U"hiboux"), "Pluriel de hibou\u00a0: oiseau de nuit.");
+    EXPECT_EQ(french.linesOf(U"yetis"), "Pluriel de yeti\u00a0: singe des neiges.");
+    EXPECT_EQ(french.linesOf(U"yttrias"), "Pluriel d'yttria\u00a0: oxyde d'yttrium.");
 
     EXPECT_EQ(render("spanish", "amar\tQuerer mucho.\namó\t=forma amar\n").linesOf(U"amó"),
               "Forma de amar: querer mucho.");
