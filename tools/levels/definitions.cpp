@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <functional>
 #include <optional>
 
 #include <fmt/format.h>
@@ -161,21 +160,10 @@ private:
     RenderedDefinitions result_;
 };
 
-void readLines(const fs::path& path, const std::function<void(const Text&, const std::string&)>& read) {
+void readLines(const fs::path& path, const LineReader& read) {
     std::ifstream file{path};
     if (!file) throw std::runtime_error("cannot read " + path.string());
-    const std::string name = path.parent_path().filename().string() + "/" + path.filename().string();
-    std::string line;
-    for (int number = 1; std::getline(file, line); ++number) {
-        line.erase(line.find_last_not_of(" \r") + 1);
-        if (line.empty() || line.starts_with('#')) continue;
-        const std::string origin = fmt::format("{}:{}", name, number);
-        try {
-            read(decode(line), origin);
-        } catch (const std::runtime_error& error) {
-            throw std::runtime_error(fmt::format("{}: {}", origin, error.what()));
-        }
-    }
+    forEachLine(file, path.parent_path().filename().string() + "/" + path.filename().string(), read);
 }
 
 }  // namespace

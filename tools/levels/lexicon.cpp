@@ -11,7 +11,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using LineReader = std::function<void(const Text& line, const std::string& origin)>;
+void readWords(std::istream& lines, const std::string& fileName, std::set<Text>& words) {
+    forEachLine(lines, fileName, [&](const Text& line, const std::string&) { words.insert(line); });
+}
+
+}  // namespace
 
 void forEachLine(std::istream& lines, const std::string& fileName, const LineReader& read) {
     std::string line;
@@ -26,12 +30,6 @@ void forEachLine(std::istream& lines, const std::string& fileName, const LineRea
         }
     }
 }
-
-void readWords(std::istream& lines, const std::string& fileName, std::set<Text>& words) {
-    forEachLine(lines, fileName, [&](const Text& line, const std::string&) { words.insert(line); });
-}
-
-}  // namespace
 
 std::vector<Entry> readEntries(std::istream& lines, const std::string& fileName) {
     std::vector<Entry> entries;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <set>
 #include <vector>
@@ -22,6 +23,12 @@ struct Lexicon {
     std::set<Text> blocked;  ///< never in a level, not even as a bonus word
     std::set<Text> accepted;  ///< real words that the spelling dictionary lacks
 };
+
+using LineReader = std::function<void(const Text& line, const std::string& origin)>;
+
+/// Calls `read` with each line that is neither blank nor a comment (#), and the file's name and the line's
+/// number. Throws std::runtime_error with those at a line that is not UTF-8 or that `read` refuses.
+void forEachLine(std::istream& lines, const std::string& fileName, const LineReader& read);
 
 /// Reads lines of a word, a tab and a definition. Blank lines and lines that start with # are skipped.
 /// Throws std::runtime_error, with the file's name and the line, at a line of any other shape.
