@@ -258,6 +258,9 @@ protected:
     /// False leaves the game's time stopped.
     virtual bool onGameIsActive(int /*sceneId*/) { return true; }
     virtual void onQuit() {}
+    /// A save could not be written, and the next will try again. Called once the first screen is
+    /// up, and once only, until a save is written and another fails.
+    virtual void onSavingFails() {}
 
     // Hooks that only a game itself calls.
 
@@ -318,6 +321,8 @@ private:
     // root/saving.cpp
     void _saveConfigAs(const std::string& fileName);
     void writeRecord(KPXSavable& record, const std::string& fileName);
+    /// On the main thread, after each save was written or failed.
+    void noteWrite(bool isWritten);
     std::shared_ptr<KPXSavable> readRecord(const std::string& fileName,
                                            const GenerateNewCustomSaveFile& generate);
     bool keepDamagedSave(const std::string& fileName);
@@ -398,6 +403,9 @@ private:
     std::int64_t uniqueID = 1;
     /// Damaged saves of which no copy could be kept yet, and which must not be replaced.
     std::set<std::string> unkeptSaves_;
+    /// Since the last save that was written.
+    bool isSavingFailureTold_ = false;
+    bool isFirstScreenShown_ = false;
     std::vector<Handle<Node>> loadedScenes_;
     int activeSceneId_ = 0;
     /// Last, so that the saves that wait are written before anything else of the root goes.

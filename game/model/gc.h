@@ -57,6 +57,7 @@ protected:
     void justStartGame(bool isFreshStart, int sceneId) override;
     void onGameIsInactive(int sceneId) override;
     bool onGameIsActive(int sceneId) override;
+    void onSavingFails() override;
 };
 
 }  // namespace ombrila

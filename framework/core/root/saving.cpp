@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <utility>
 
 #include "engine/base/files.h"
 #include "framework/core/files/files_utils.h"
@@ -80,11 +81,24 @@ void KPX::writeRecord(KPXSavable& record, const std::string& fileName) {
     if (unkeptSaves_.contains(fileName) && !keepDamagedSave(fileName)) return;
     // A frame that finds a word saves, and must not wait for the disk to confirm the bytes.
     savesOnDisk_.give(fileName, [fileName, text = record.getJSONSaveString()] {
-        if (!KPXFilesUtils::writeSaveStringToFile(text, fileName)) {
-            // The file layer tells only the console, which a release has switched off.
-            e("Could not write " + fileName + "; the earlier save stands");
-        }
+        const bool isWritten = KPXFilesUtils::writeSaveStringToFile(text, fileName);
+        // The file layer tells only the console, which a release has switched off.
+        if (!isWritten) e("Could not write " + fileName + "; the earlier save stands");
+        runOnMain([isWritten] {
+            if (KPX* root = instance()) root->noteWrite(isWritten);
+        });
     });
+}
+
+void KPX::noteWrite(bool isWritten) {
+    // Once is enough while the disk stays full, but a player who made room must hear of the next.
+    if (isWritten) {
+        isSavingFailureTold_ = false;
+        return;
+    }
+    // Start-up hides what opens before the first screen; the next failure after it tells.
+    if (!isFirstScreenShown_ || std::exchange(isSavingFailureTold_, true)) return;
+    onSavingFails();
 }
 
 std::shared_ptr<KPXSavable> KPX::readRecord(const std::string& fileName,

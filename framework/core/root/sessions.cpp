@@ -41,6 +41,7 @@ void KPX::completeSessionStart(bool isFreshStart, int sceneId) {
     saveGame();
     KPXThread::onPostStart(*this, kFirstScreenDelayMs, [=, this] {
         justStartGame(isFreshStart, sceneId);
+        isFirstScreenShown_ = true;
         handleOpeningNotification();
     });
 }

@@ -16,6 +16,7 @@
 #include "game/screens/menu/main_menu_ui.h"
 #include "game/screens/shop/shop_ui.h"
 #include "game/screens/sounds.h"
+#include "game/screens/texts/loc.h"
 #include "game/screens/win/win_ui.h"
 #include "services/game/analytics.h"
 #include "services/game/background_loader.h"
@@ -115,6 +116,10 @@ void GC::showDialog(const KPXDialogConfig& dialogConfig) {
 
 void GC::updateProgress() {
     StartLogoUI::incrementProgress();
+}
+
+void GC::onSavingFails() {
+    DialogUtils::showIllustrated("icon_warning", Loc::global_progress_cannot_be_saved(), {});
 }
 
 void GC::showMessage(const std::string& text, Action onClosed) {

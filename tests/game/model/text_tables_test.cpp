@@ -14,7 +14,7 @@ constexpr const char* kNamedKeys[] = {
 #include "game/screens/texts/text_keys.inc"
 #undef TEXT_KEY
 };
-static_assert(std::size(kNamedKeys) == 160);
+static_assert(std::size(kNamedKeys) == 161);
 
 /// Each key of the loaded table, followed by the placeholders that its text takes.
 std::vector<std::string> keysWithPlaceholders() {

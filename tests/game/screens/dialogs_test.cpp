@@ -1,9 +1,12 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "framework/core/dialog_config.h"
 #include "game/model/gc.h"
 #include "game/screens/dialogs/dialog_ui.h"
 #include "game/screens/dialogs/dialog_utils.h"
+#include "game/screens/texts/loc.h"
 #include "tests/support/test_player.h"
 
 namespace ombrila {
@@ -49,6 +52,40 @@ TEST(Dialogs, AMessageThatComesWhileTheLastOneClosesIsShown) {
 
     EXPECT_EQ(firstClosed, 1);
     EXPECT_TRUE(player.reads("Second"));
+}
+
+TEST(Dialogs, ASaveThatCannotBeWrittenIsToldOnceUntilOneIsWrittenAgain) {
+    TestPlayer player;
+    player.skipTo(13);
+    const std::filesystem::path inTheWay = player.flight.saveFolder / "newGSvg.save.new";
+    const auto told = [] { return TestPlayer::reads(Loc::global_progress_cannot_be_saved()); };
+    const auto save = [&player] {
+        GC::save();
+        player.wait(1s);
+    };
+
+    std::filesystem::create_directory(inTheWay);
+    player.restart();
+    ASSERT_TRUE(player.waitUntil([] { return TestPlayer::sees("MainMenuUI"); }));
+    player.wait(2s);
+    EXPECT_FALSE(told()) << "start-up would hide it";
+    player.tap("btnPlay");
+    player.wait(2s);
+    EXPECT_TRUE(told());
+    EXPECT_TRUE(TestPlayer::isShown("illustration"));
+    player.tap("btnYES");
+    player.wait(1s);
+    player.spell(GC::getActiveLevel()->getLockedWords().front()->wordToEqual);
+    save();
+    EXPECT_FALSE(told()) << "once is enough while nothing can be written";
+
+    std::filesystem::remove(inTheWay);
+    save();
+    std::filesystem::create_directory(inTheWay);
+    save();
+    EXPECT_TRUE(told());
+    player.tap("btnYES");
+    std::filesystem::remove(inTheWay);
 }
 
 TEST(Dialogs, RateRequestsAreThreeDaysApartAlsoAcrossNewYear) {
