@@ -16,6 +16,10 @@ struct Rect {
     bool contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
+    /// Whether the two share more than an edge.
+    bool overlaps(const Rect& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
     bool operator==(const Rect&) const = default;
 };
 

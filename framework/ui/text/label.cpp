@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "framework/core/game_settings.h"
 #include "framework/core/kpx.h"
@@ -48,6 +49,17 @@ void KPXLabel::setFontSize(float size) {
 void KPXLabel::shrinkToFit() {
     const float designed = std::max(std::trunc(style.fontSize), kSmallestFontSize);
     style.autoSize = FontSizeRange{std::max(designed - kMostShrinking, kSmallestFontSize), designed};
+}
+
+void KPXLabel::shareFittingSize(const std::vector<KPXLabel*>& labels) {
+    float shared = std::numeric_limits<float>::max();
+    for (KPXLabel* label : labels) {
+        const float least = label->style.autoSize ? label->style.autoSize->min : label->style.fontSize;
+        // Its whole range again, since the last language may have needed less of it.
+        label->style.autoSize = FontSizeRange{least, label->style.fontSize};
+        shared = std::min(shared, label->shownFontSize());
+    }
+    for (KPXLabel* label : labels) label->style.autoSize->max = shared;
 }
 
 void KPXLabel::scrollToTop() {

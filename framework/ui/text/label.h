@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
@@ -23,6 +24,9 @@ public:
     void setFontSize(float size);
     /// Puts its pivot level with its parent's.
     void scrollToTop();
+    /// Sets labels that stand side by side in one size: the largest at which each of them fits, so
+    /// that a long word in one language does not leave one smaller than its neighbours.
+    static void shareFittingSize(const std::vector<KPXLabel*>& labels);
 
     void setAsNormal() { setStyle(KPXFontType::FontNormal); }
     void setAsShadow() { setStyle(KPXFontType::FontShadow); }

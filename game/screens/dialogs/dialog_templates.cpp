@@ -34,6 +34,16 @@ void addEmblem(Node& box, std::string_view icon, float x) {
                icon.starts_with("icon_") ? theme::ink : theme::white);
 }
 
+/// A green ring round the pill and a tick at its end, as the word languages of the settings have.
+Node& addCurrentMark(Node& face) {
+    Node& mark = kit::group(face, "currentMark");
+    kit::shape(mark, "ring", "pill_outline", theme::green, Insets::all(-4));
+    Node& disc =
+        kit::image(mark, "disc", "circle", {anchor::right, {-44, 0}, Vec2{52}}, theme::green)->node();
+    kit::image(disc, "tick", "check", Insets::all(10));
+    return mark;
+}
+
 }  // namespace
 
 void buildMessageDialog(Node& root) {
@@ -77,6 +87,7 @@ void buildLanguageDialog(Node& root) {
         auto& choice = button->node().add<VelqoLanguageButton>();
         choice.tvText = button->node().getInChildren<KPXLabel>();
         dialog.buttonsList.push_back(&choice);
+        dialog.currentMarks.push_back(&addCurrentMark(kit::faceOf(button->node())));
     }
 }
 

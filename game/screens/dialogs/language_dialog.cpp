@@ -2,6 +2,8 @@
 
 #include "engine/base/utf8.h"
 #include "engine/draw/image.h"
+#include "framework/core/kpx.h"
+#include "framework/core/save/savable_game_config.h"
 #include "framework/ui/controls/button.h"
 #include "framework/ui/text/language_button.h"
 #include "game/screens/sounds.h"
@@ -32,6 +34,7 @@ void LanguageDialog::onShowLateUpdate() {
         button.node().setName("btn" + language);
         button.node().findDeep("icon")->get<Image>()->picture =
             Picture::sprite("flag_" + utf8::toLower(language));
+        currentMarks[index]->setActive(language == KPX::conf()->language);
     }
 }
 

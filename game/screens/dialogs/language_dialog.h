@@ -15,6 +15,8 @@ class LanguageDialog final : public VelqoPanel {
 public:
     VelqoLabel* lTitle = nullptr;
     std::vector<VelqoLanguageButton*> buttonsList;
+    /// One a button, shown on the language of the interface.
+    std::vector<Node*> currentMarks;
 
     /// The caller shows it.
     static LanguageDialog* getLanguageDialog(bool allowToShowCloseButotn);

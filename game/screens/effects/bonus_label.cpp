@@ -10,7 +10,7 @@ namespace ombrila {
 namespace {
 
 constexpr int kNoLevel = -5;
-constexpr Vec2 kRisenPosition{0, 250};
+constexpr Vec2 kRise{0, 250};
 
 std::string preferenceOf(CoinEffectType type) {
     return type == CoinEffectType::CoinSmall ? "bonusLvlCoins_CoinSmall" : "bonusLvlCoins_CoinBig";
@@ -36,9 +36,11 @@ void EffectBonusCoins::onInit() {
 void EffectBonusCoins::showBonusFor(int toAdd) {
     lCustomBonus->setText("+" + std::to_string(toAdd));
     namedTween(node()).fadeTo(1, 0.3f);
-    namedTween(node()).moveTo(kRisenPosition, 1.4f).wait(0.2f).fadeTo(0, 0.45f).onComplete([this] {
-        setAsCompleted();
-    });
+    namedTween(node())
+        .moveTo(node().localPosition() + kRise, 1.4f)
+        .wait(0.2f)
+        .fadeTo(0, 0.45f)
+        .onComplete([this] { setAsCompleted(); });
 }
 
 }  // namespace ombrila

@@ -66,9 +66,9 @@ void GCEffectMgr::showBallonExplosion(const Node& balloon) {
     effect->Play();
 }
 
-bool GCEffectMgr::showXBonusCoins(int toAdd, CoinEffectType type) {
+bool GCEffectMgr::showXBonusCoins(int toAdd, CoinEffectType type, Vec2 start) {
     if (!EffectBonusCoins::canShowForCurrentLevel(type)) return false;
-    if (auto* label = Emit<EffectBonusCoins>(kBonusLabel)) {
+    if (auto* label = Emit<EffectBonusCoins>(kBonusLabel, start)) {
         label->coinsToAdd = toAdd;
         label->Play();
     }

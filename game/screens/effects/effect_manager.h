@@ -23,8 +23,9 @@ public:
     static void showStarClaimEffect(Vec2 position);
     static void showGiftEffect();
     static void showBallonExplosion(const Node& balloon);
-    /// Returns false, and shows nothing, when that bonus is not to be had in this level.
-    static bool showXBonusCoins(int toAdd, CoinEffectType type);
+    /// Returns false, and shows nothing, when that bonus is not to be had in this level. The label
+    /// rises from `start`.
+    static bool showXBonusCoins(int toAdd, CoinEffectType type, Vec2 start = {0, 0});
     /// Flies coins that the player already has to the counter, then lifts the invisible freeze.
     static void playCoinEffect(CoinCounter* counter, std::int64_t toAdd, Vec2 startPosition, Action endAction,
                                bool showLabel);

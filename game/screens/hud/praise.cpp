@@ -28,6 +28,8 @@ constexpr float kPopSeconds = 0.7f;
 constexpr float kHoldSeconds = 0.6f;
 constexpr float kSinkSeconds = 0.6f;
 constexpr float kSinkDistance = 100;
+/// The bonus rises over the wheel to just below the praise, and not over the grid's words.
+constexpr float kBonusStartBelow = 360;
 
 }  // namespace
 
@@ -61,7 +63,9 @@ void CollectMessageSuccessScript::showIfWeCan() {
 
 void CollectMessageSuccessScript::payBonus(int coins, CoinEffectType kind) {
     clear();
-    if (!GCEffectMgr::showXBonusCoins(coins, kind)) return;
+    const Node& rest = *node().parent();
+    const Vec2 start = rest.worldPosition() - Vec2{0, kBonusStartBelow * rest.toWorld().yAxis.y};
+    if (!GCEffectMgr::showXBonusCoins(coins, kind, start)) return;
     GC::updateValueForCoins(coins);
     GC::save();
     GCEffectMgr::playCoinEffect(GameHudUI::create()->coinCounter, coins, {0, 0}, {}, /*showLabel=*/false);

@@ -106,8 +106,7 @@ void buildSettings(Node& root) {
     settings.btnLanguages = addLink(column, 0, "btnLanguages", {.icon = "icon_globe"});
     settings.btnFeedback = addLink(column, 1, "btnFeedback", {.icon = "icon_mail"});
     settings.btnPrivacyPolicy = addLink(column, 2, "btnPrivacyPolicy", {.icon = "icon_shield"});
-    settings.btnAboutUs =
-        addLink(column, 3, "btnAboutUs", {.title = kit::key("settingsui_btn_about_us"), .icon = "icon_info"});
+    settings.btnAboutUs = addLink(column, 3, "btnAboutUs", {.icon = "icon_info"});
 
     Node& bar = kit::topBar(safe);
     settings.btnClose = kit::roundButton(bar, "btnClose", "icon_back", kit::topBarSlot(0));

@@ -57,6 +57,9 @@ void SettingsUI::onLocalize() {
     btnLanguages->setTitle(Loc::settingsui_btn_lang());
     btnPrivacyPolicy->setTitle(Loc::settingsui_btn_privacy_policy());
     btnFeedback->setTitle(Loc::settingsui_btn_contact_us());
+    btnAboutUs->setTitle(Loc::settingsui_btn_about_us());
+    KPXLabel::shareFittingSize({btnLanguages->txtButton, btnPrivacyPolicy->txtButton, btnFeedback->txtButton,
+                                btnAboutUs->txtButton});
     lTitle->setText(Loc::settingsui_title());
     lSubTitle->setText(Loc::settingsui_word_languages());
     lSwitchMusic->setText(Loc::settingsui_music());

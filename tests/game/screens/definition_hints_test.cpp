@@ -138,17 +138,6 @@ TEST_F(DefinitionHintsWithoutAds, AnAccentedWordIsPaidForOnceAndNoVideoIsOffered
     EXPECT_FALSE(LevelPlayer::isShown("btnOpt3WatchAds"));
 }
 
-}  // namespace
-}  // namespace ombrila
-
-namespace ombrila {
-namespace {
-
-bool overlap(const Rect& one, const Rect& other) {
-    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y &&
-           other.min.y < one.max.y;
-}
-
 TEST(DefinitionCard, LeavesEveryCellOfItsWordInViewOnEveryScreenUpToTheLargestGrid) {
     for (const Screen screen : {Screen::phone(), Screen::tallPhone(), Screen::tablet()}) {
         LevelPlayer player{{.screen = screen}};
@@ -167,7 +156,7 @@ TEST(DefinitionCard, LeavesEveryCellOfItsWordInViewOnEveryScreenUpToTheLargestGr
         player.settleOn({GameHudUI::kName, HintDialogUI::kName});
         const Rect card = static_cast<HintDialogUI*>(KPX::findUI(HintDialogUI::kName))->card->worldRect();
         for (const int cell : lowest->coordinates) {
-            EXPECT_FALSE(overlap(card, GameHudUI::mapMgr()->getButtonOf(cell)->node().worldRect()))
+            EXPECT_FALSE(card.overlaps(GameHudUI::mapMgr()->getButtonOf(cell)->node().worldRect()))
                 << lowest->word << " on a screen " << screen.height << " high";
         }
     }

@@ -1,5 +1,9 @@
+#include <set>
+
+#include "engine/text/text.h"
 #include "services/game_center/game_center.h"
 #include "tests/support/menu_player.h"
+#include "tools/pilot/sight.h"
 
 namespace ombrila {
 namespace {
@@ -60,6 +64,27 @@ TEST(Settings, TheInterfaceLanguageChangesEveryScreenButNotThePuzzles) {
     player.settleOn(kMenu);
     EXPECT_TRUE(player.reads("Niveau 8"));
     EXPECT_EQ(GameData::loadedLanguage, "English");
+}
+
+TEST(Settings, TheLanguageDialogMarksTheCurrentOneAndTheLinksShareOneSize) {
+    MenuPlayer player{8};
+    GC::game()->language = "French";
+    player.restart();
+    player.settleOn(kMenu);
+    player.open("btnSettings", kSettings);
+    std::set<float> sizes;
+    for (const char* link : {"btnLanguages", "btnFeedback", "btnPrivacyPolicy", "btnAboutUs"}) {
+        const auto* label = sight::nodesNamed(link).at(0)->findDeep("label")->get<Text>();
+        EXPECT_FALSE(label->overflows()) << link;
+        sizes.insert(label->shownFontSize());
+    }
+    EXPECT_EQ(sizes.size(), 1) << "Confidentialité is no smaller than its neighbours";
+
+    player.open("btnLanguages", {"MainMenuUI", "SettingsUI", "LanguageUI"});
+    for (const char* language : {"btnEnglish", "btnFrench", "btnSpain"}) {
+        const bool isMarked = sight::nodesNamed(language).at(0)->findDeep("currentMark")->isActiveInScene();
+        EXPECT_EQ(isMarked, std::string_view{language} == "btnFrench") << language;
+    }
 }
 
 TEST(Settings, EverySwitchIsKeptAcrossARestartAndCanBeSwitchedBack) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "game/board/grid/grid_manager.h"
+#include "game/screens/hud/hud_ui.h"
 #include "game/screens/texts/loc.h"
 #include "tests/support/level_player.h"
+#include "tools/pilot/sight.h"
 
 namespace ombrila {
 namespace {
@@ -76,6 +79,28 @@ TEST(Streaks, ShortWordsEarnPraiseAloneAndARepeatBreaksTheStreak) {
                  {5, ""}, {6, ""}};
     for (const auto& [word, praise] : steps) EXPECT_EQ(praiseFor(player, words[word]), praise) << word;
     EXPECT_EQ(savedBonus(), 0);
+}
+
+TEST(Streaks, TheBonusRisesOverTheWheelAndLeavesTheGridInView) {
+    LevelPlayer player{{.screen = Screen::tallPhone()}};
+    const Words words = openLevelWith(player, 2, 5, 5);
+    player.spell(words[0]);
+    player.spell(words[1]);
+    bool wasShown = false;
+    for (Duration waited = 0ms; waited < 2s; waited += Pilot::kFrame) {
+        player.wait(Pilot::kFrame);
+        for (const Node* plate : sight::nodesNamed("lCustomBonus")) {
+            if (!plate->isActiveInScene() || plate->parent()->parent()->opacity == 0) continue;
+            wasShown = true;
+            for (int index = 0; index < std::ssize(GC::getActiveLevel()->grid); ++index) {
+                const OneGridItemScript* cell = GameHudUI::mapMgr()->getButtonOf(index);
+                if (!cell || !cell->node().isActiveInScene()) continue;
+                ASSERT_FALSE(plate->parent()->worldRect().overlaps(cell->node().worldRect()))
+                    << "over cell " << index << " after " << waited.count() / 1'000'000 << " ms";
+            }
+        }
+    }
+    EXPECT_TRUE(wasShown);
 }
 
 }  // namespace
