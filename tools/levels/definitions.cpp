@@ -56,6 +56,9 @@ public:
                 report(entry, "is already at " + first->second);
             } else if (hints_.contains(entry.word)) {
                 report(entry, "is a grid word, whose hint serves as its definition");
+            } else if (!language_.hasLetters(entry.word)) {
+                // It could match no word of a level, and would be left out without a word.
+                report(entry, "may only hold lower-case letters of the language");
             } else {
                 fields_.emplace(entry.word, &entry.fields);
             }
@@ -142,11 +145,11 @@ private:
         return meaning;
     }
 
-    /// French elides "de" before a vowel or a mute h: "Forme d'aimer", but "Pluriel de héros". A y elides
-    /// only before a consonant: "d'ypérite", but "de yeti".
+    /// French elides "de" before a vowel or a mute h: "Forme d'aimer", "Pluriel d'œuf", but "Pluriel de
+    /// héros". A y elides only before a consonant: "d'ypérite", but "de yeti".
     Text joiningWord(const FormKind& kind, const Text& base) const {
         const Text plain = language_.compareForm(base.substr(0, 2));
-        const auto isVowel = [](char32_t letter) { return Text{U"aeiou"}.find(letter) != Text::npos; };
+        const auto isVowel = [](char32_t letter) { return Text{U"aeiouœæ"}.find(letter) != Text::npos; };
         const bool elides = isVowel(plain[0]) ||
                             (plain[0] == U'y' && plain.size() > 1 && !isVowel(plain[1])) ||
                             (plain[0] == U'h' && !bonus_.aspiratedH.contains(base));

@@ -40,8 +40,8 @@ public:
 
     void check() {
         requireSoundLexicon();
-        fmt::print("{} grid words and {} bonus definitions, no problems\n", lexicon_.entries.size(),
-                   definitions_.lines.size());
+        fmt::print("{} words of the lexicon and {} definitions of bonus words, no problems\n",
+                   lexicon_.entries.size(), definitions_.lines.size());
         const fs::path levelPath = options_.output / (language_.resourceName + "_Levels.txt");
         std::ifstream levelFile{levelPath};
         if (!levelFile) throw std::runtime_error("cannot read " + levelPath.string());

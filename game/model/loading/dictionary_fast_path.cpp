@@ -119,15 +119,16 @@ bool readEntry(Scanner& scanner, DictionaryModel* entry, std::string& name, std:
     int id = 0;
     do {
         if (!scanner.text(&key) || !scanner.take(':')) return false;
+        // A value that does not read ends the entry: going on could take the key a second time.
+        bool isRead = false;
         if (key == "name" && !hasName) {
-            hasName = scanner.text(entry ? &entry->word : &name);
+            isRead = hasName = scanner.text(entry ? &entry->word : &name);
         } else if (key == "id" && !hasId) {
-            hasId = scanner.integer(entry ? entry->wordID : id);
+            isRead = hasId = scanner.integer(entry ? entry->wordID : id);
         } else if (key == "desc" && !hasLines) {
-            hasLines = readLines(scanner, entry ? &entry->wordsList : nullptr);
-        } else {
-            return false;
+            isRead = hasLines = readLines(scanner, entry ? &entry->wordsList : nullptr);
         }
+        if (!isRead) return false;
     } while (scanner.take(','));
     return hasName && hasId && hasLines && scanner.take('}');
 }

@@ -149,6 +149,11 @@ TEST(Definitions, TheMakersShapeIsReadFastAndEveryOtherIsLeftToTheFullReader) {
         {R"({"entries":[{"name":"a","id":1,"desc":["b)", 0},
         {"{\"entries\":[{\"name\":\"caf\xe9\",\"id\":1,\"desc\":[]}]}", 0},
         {"{\"entries\":[{\"name\":\"a\tb\",\"id\":1,\"desc\":[]}]}", 0},
+        // A value that does not read, followed by the same key once more.
+        {R"({"entries":[{"name":,"name":"chat","id":1,"desc":["x"]}]})", 0},
+        {R"({"entries":[{"name":"chat","id":,"id":1,"desc":["x"]}]})", 0},
+        {R"({"entries":[{"name":"a\q,"name":"chat","id":1,"desc":["x"]}]})", 0},
+        {R"({"entries":[{"name":"chat","id":1,"desc":["a", ,"desc":["x"]}]})", 0},
     };
     for (const auto& [text, entries] : others) {
         EXPECT_FALSE(fastRead(text)) << text;

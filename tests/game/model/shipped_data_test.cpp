@@ -6,9 +6,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/utf8.h"
+#include "framework/core/files/files_utils.h"
 #include "framework/core/utils/strings.h"
 #include "framework/ui/text/localization.h"
 #include "game/model/loading/data_loader.h"
+#include "game/model/loading/dictionary_fast_path.h"
 #include "tests/support/model_game.h"
 
 namespace ombrila {
@@ -198,6 +200,16 @@ TEST_P(ShippedData, EveryDefinitionHasOneOrTwoShortLines) {
         for (const std::string& line : entry->wordsList)
             EXPECT_THAT(utf8::length(line), AllOf(Ge(1U), Le(kLongestDefinition))) << word;
     });
+}
+
+TEST_P(ShippedData, TheDictionaryIsInTheShapeThatIsReadFast) {
+    const std::string prefix = utf8::toUpper(GetParam());
+    const auto text = KPXFilesUtils::readResource("Data/" + prefix + "_Dictionary.json");
+    ASSERT_TRUE(text);
+    const std::optional<Dictionary> dictionary =
+        readDictionaryFastPath(std::make_shared<const std::string>(*text));
+    ASSERT_TRUE(dictionary);
+    EXPECT_EQ(dictionary->size(), GameData::dictionaryWords.size());
 }
 
 TEST_P(ShippedData, TheLevelsAreNumberedInOrderAndGrowHarder) {

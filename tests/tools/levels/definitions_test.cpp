@@ -63,7 +63,9 @@ TEST(BonusDefinitions, ReferencesTakeTheMeaningOfTheirBase) {
                                    "yeti\tSinge des neiges.\n"
                                    "yetis\t=pluriel yeti\n"
                                    "yttria\tOxyde d'yttrium.\n"
-                                   "yttrias\t=pluriel yttria\n",
+                                   "yttrias\t=pluriel yttria\n"
+                                   "œuf\tProduit de la poule.\n"
+                                   "œufs\t=pluriel œuf\n",
                                    "hibou\n");
     EXPECT_EQ(french.problems(), "");
     EXPECT_EQ(french.linesOf(U"thés"), "Pluriel de thé\u00a0: boisson chaude.");
@@ -72,6 +74,7 @@ TEST(BonusDefinitions, ReferencesTakeTheMeaningOfTheirBase) {
     EXPECT_EQ(french.linesOf(U"hiboux"), "Pluriel de hibou\u00a0: oiseau de nuit.");
     EXPECT_EQ(french.linesOf(U"yetis"), "Pluriel de yeti\u00a0: singe des neiges.");
     EXPECT_EQ(french.linesOf(U"yttrias"), "Pluriel d'yttria\u00a0: oxyde d'yttrium.");
+    EXPECT_EQ(french.linesOf(U"œufs"), "Pluriel d'œuf\u00a0: produit de la poule.");
 
     EXPECT_EQ(render("spanish", "amar\tQuerer mucho.\namó\t=forma amar\n").linesOf(U"amó"),
               "Forma de amar: querer mucho.");
@@ -90,6 +93,8 @@ TEST(BonusDefinitions, EachFaultIsNamedWithItsPlace) {
         {"teas\t=plural tea#x", "names no line of its base"},
         {"cup\t=plural tea\ncups\t=plural cup", "cups: its base cup is itself defined by a reference"},
         {"tea\tA drink.", "tea: is a grid word"},
+        {"Teas\t=plural tea", "Teas: may only hold lower-case letters of the language"},
+        {"te as\tDrinks.", "may only hold lower-case letters"},
         {"ore\tA rock.\nore\tA stone.", "bonus/a.tsv:2: ore: is already at bonus/a.tsv:1"},
         {"ore\ta rock.", "\"a rock.\" should start with a capital and end with a full stop"},
         {"ore\tA rock", "should start with a capital and end with a full stop"},
