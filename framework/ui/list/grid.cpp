@@ -146,6 +146,13 @@ void KPXInfinityGridScript::resetPosition() {
 
 // Filling.
 
+void KPXInfinityGridScript::setStartPadding(float padding) {
+    if (padding == startPadding) return;
+    startPadding = padding;
+    // An item moves only when it shows another position.
+    for (KPXButtonBaseScript* item : objectList) item->btnID = -1;
+}
+
 void KPXInfinityGridScript::refreshGridItems() {
     if (!wasCreated) return;
     updateSizes();

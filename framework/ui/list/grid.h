@@ -58,6 +58,8 @@ public:
     /// By index in the pool, which is the position only as long as the list has not scrolled.
     KPXButtonBaseScript* getObjectAt(int index) const;
     const std::vector<KPXButtonBaseScript*>& items() const { return objectList; }
+    /// Another padding after the grid was made: every item takes its new place at the next refresh.
+    void setStartPadding(float padding);
     int getCount() const;
     float sizeForPos(int pos) const;
     float getTotalSize() const { return totalSize; }

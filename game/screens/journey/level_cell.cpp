@@ -6,6 +6,7 @@
 #include "engine/draw/image.h"
 #include "framework/core/utils/utils.h"
 #include "framework/ui/controls/button.h"
+#include "framework/ui/kit/theme.h"
 #include "framework/ui/text/label.h"
 #include "game/model/gc.h"
 #include "game/screens/effects/highlights.h"
@@ -16,7 +17,10 @@ namespace {
 
 constexpr float kBigScreenScale = 0.8f;
 constexpr float kLockedOpacity = 0.55f;
-constexpr float kWonLetterOpacity = 0.65f;
+/// Enough to read on any zone's colour, and still a little quieter than a level to be played.
+constexpr float kWonLetterOpacity = 0.9f;
+/// Of the night in the disc's lip.
+constexpr float kLipShade = 0.3f;
 constexpr float kLetterRadius = 70.4f;
 constexpr int kFullTurn = 360;
 
@@ -49,6 +53,7 @@ void BtnOneLevelScript::refreshOneLvlButton(const ZoneModel& zone, int position)
     unlocked->setActive(isUnlocked);
     if (!isUnlocked) {
         spriteBck->color = zone.levelColor.withAlpha(kLockedOpacity);
+        lip->color = Color::white().withAlpha(0);
         return btnClick->disableBtn();
     }
     btnClick->enableBtn();
@@ -68,6 +73,7 @@ void BtnOneLevelScript::showUnlockedLook(Color zoneColor) const {
     lNormal->node().setActive(!isCurrent);
 
     spriteBck->color = isCurrent ? white : zoneColor;
+    lip->color = isCurrent ? theme::darkSand : mix(zoneColor, theme::night, kLipShade);
     active->color = zoneColor;
     lNormal->color = isWon ? white : zoneColor;
     for (VelqoLabel* letter : letterLabels) {

@@ -19,6 +19,8 @@ class VelqoLabel;
 class BtnOneLevelScript final : public KPXButtonBaseScript {
 public:
     Image* spriteBck = nullptr;
+    /// A darker copy under the disc, following its colour.
+    Image* lip = nullptr;
     VelqoButton* btnClick = nullptr;
     std::vector<VelqoLabel*> letterLabels;
     Node* locked = nullptr;

@@ -20,11 +20,18 @@ constexpr kit::Place kWheelPlace{anchor::center, {0, -14}, Vec2{kWheelSize}};
 /// Lets the last row scroll clear of the banner.
 constexpr float kEndPadding = 190;
 
+/// Where the star of a won level sits: on the rim, between the letters of any count.
+constexpr kit::Place kStarPlace{anchor::center, {84, 84}, Vec2{50}};
+/// The lower edge that gives a disc its depth, as the game's buttons have.
+constexpr float kLipDepth = 8;
+/// How far the header's picture melts into the zone's colour below it.
+constexpr float kHeaderFade = 110;
+
 void addUnlockedLook(BtnOneLevelScript& cell, Node& wheel) {
     Node& look = kit::group(wheel, "unlocked");
     cell.unlocked = &look;
     for (int i = 0; i < LevelModel::kMaxWheelLetters; ++i) {
-        cell.letterLabels.push_back(kit::text(look, "letter", theme::title.sized(36), {}));
+        cell.letterLabels.push_back(kit::text(look, "letter", theme::title.sized(38), {}));
     }
 
     const kit::Place hub{anchor::center, {0, 0}, Vec2{kHubSize}};
@@ -32,7 +39,7 @@ void addUnlockedLook(BtnOneLevelScript& cell, Node& wheel) {
     const auto figures = theme::title.sized(36).colored(theme::white);
     cell.normal = kit::image(look, "normal", "circle", hub);
     cell.won = kit::image(look, "won", "circle", hub, theme::night.withAlpha(0.3f));
-    kit::image(cell.won->node(), "star", "star", {anchor::center, {80, -80}, Vec2{52}});
+    kit::image(cell.won->node(), "star", "star", kStarPlace);
     cell.lNormal = kit::text(look, "lNormal", figures, number);
     cell.active = kit::image(look, "active", "circle", hub);
     cell.lActive = kit::text(cell.active->node(), "lActive", figures, number);
@@ -44,6 +51,7 @@ void buildLevelCell(Node& item) {
     cell.selectedEffect = kit::ring(spot, "selectedEffect", kWheelSize * 1.35f);
     cell.btnClick = kit::bareButton(spot, "btnClick");
     Node& wheel = kit::faceOf(cell.btnClick->node());
+    cell.lip = kit::image(wheel, "lip", "circle_large", Insets{.top = kLipDepth, .bottom = -kLipDepth});
     cell.spriteBck = kit::image(wheel, "spriteBck", "circle_large", kit::fill);
     addUnlockedLook(cell, wheel);
     cell.locked =
@@ -57,7 +65,10 @@ void addHeader(MissionsUI& missions, Node& safe) {
         kit::group(safe, "header", kit::topBand(-kHeaderOverhang, kHeaderHeight + kHeaderOverhang));
     missions.imageTopZone = kit::image(header, "imageTopZone", "", kit::fill);
     missions.imageTopZone->fit = ImageFit::Cover;
-    kit::shape(header, "edge", "white", theme::cream, kit::bottomBand(0, 6));
+    // Turned over, so that it is opaque at the picture's lower edge.
+    missions.headerFade =
+        kit::shape(header, "fade", "gradient", theme::night, kit::bottomBand(0, kHeaderFade));
+    missions.headerFade->node().setScale({1, -1});
 
     Node& bar = kit::topBar(safe);
     missions.btnClose = kit::roundButton(bar, "btnClose", "icon_back", kit::topBarSlot(0));
@@ -72,8 +83,8 @@ void addHeader(MissionsUI& missions, Node& safe) {
 void buildMissions(Node& root) {
     auto& missions = root.add<MissionsUI>();
     missions.zonesImages = ZonePictures::fromResources();
-    // Opaque, since the journey stays behind it while it opens and closes.
-    kit::nightBackdrop(root);
+    // Opaque, since the journey stays behind it while it opens and closes. The zone's colour tints it.
+    missions.body = kit::nightBackdrop(root);
 
     Node& safe = kit::safeArea(root);
     safe.get<VelqoSafeMargin>()->isBottomAllowed = false;

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/draw/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "framework/core/utils/utils.h"
 #include "framework/ui/controls/button.h"
+#include "framework/ui/kit/theme.h"
 #include "framework/ui/text/label.h"
 #include "game/model/gc.h"
 #include "game/screens/background/background.h"
@@ -26,6 +28,9 @@ struct RowLayout {
 };
 constexpr RowLayout kPhoneRow{3, {245, 265}};
 constexpr RowLayout kBigScreenRow{4, {184, 210}};
+
+/// Of the zone's colour in the night of the sheet, at its top.
+constexpr float kZoneShare = 0.45f;
 
 }  // namespace
 
@@ -59,10 +64,25 @@ void MissionsUI::onShowUpdate() {
     if (zone) {
         missions = GameData::getZoneLevelsListFor(zone->zone);
         lTitle->setText(BtnOneWorldScript::getZoneName(zone->zone));
+        dressForZone();
     }
     refreshGridItems();
     GC::FS().updateMusic();
     setCorrectPosition();
+}
+
+void MissionsUI::dressForZone() {
+    const Color top = mix(theme::night, zone->levelColor.withAlpha(1), kZoneShare);
+    body->color = top;
+    headerFade->color = top;
+
+    // The banner's room at the end stays; what else the rows leave free is shared above and below.
+    const auto& rows = dynamic_cast<const KPXInfinityGridXYScript&>(*gridPanel);
+    const int rowCount = (getCount() + rows.rowsItems - 1) / rows.rowsItems;
+    if (leastStartPadding < 0) leastStartPadding = gridPanel->startPadding;
+    const float free = mainScrollView->node().size().y - gridPanel->endPadding -
+                       static_cast<float>(rowCount) * rows.cellSizeY;
+    gridPanel->setStartPadding(std::max(leastStartPadding, free / 2));
 }
 
 void MissionsUI::setCorrectPosition() {

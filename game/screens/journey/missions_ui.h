@@ -19,6 +19,9 @@ public:
     ZonePictures zonesImages;
     VelqoLabel* lTitle = nullptr;
     Image* imageTopZone = nullptr;
+    /// The sheet under the list, and the header picture's lower edge, which melts into it.
+    Image* body = nullptr;
+    Image* headerFade = nullptr;
     /// The last zone takes in whatever levels follow it.
     bool isLastZone = false;
 
@@ -38,11 +41,15 @@ private:
     void onShowLateUpdate() override { setCorrectPosition(); }
 
     void setCorrectPosition();
+    /// The zone's colour over the sheet, and a few rows in the middle of it rather than at its top.
+    void dressForZone();
     bool scrollToCurrentActiveLevel();
     void onClickClose();
 
     ZonePtr zone;
     std::vector<int> missions;
+    /// The template's, which a list that fills the screen keeps.
+    float leastStartPadding = -1;
 };
 
 }  // namespace ombrila

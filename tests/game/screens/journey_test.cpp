@@ -1,4 +1,8 @@
 #include "engine/draw/image.h"
+#include "engine/text/text.h"
+#include "engine/widgets/scroll_view.h"
+#include "framework/ui/text/label.h"
+#include "game/screens/journey/level_cell.h"
 #include "game/screens/journey/missions_ui.h"
 #include "game/screens/journey/zone_cell.h"
 #include "tests/support/menu_player.h"
@@ -78,6 +82,44 @@ TEST(Journey, OpensAtTheCurrentZoneAndTheLastOneEndsWithTheLevels) {
     EXPECT_EQ(MissionsUI::create()->getCount(), last - zone->fromID + 1);
     tapLevel(last);
     player.settleOn({"GamesUI"});
+}
+
+/// What a label covers in the world: its text's size about its centre.
+Rect inkOf(const Text& label) {
+    const Transform toWorld = label.node().toWorld();
+    const Vec2 half = label.preferredSize() / 2.f;
+    return {toWorld * -half, toWorld * half};
+}
+
+// The stars of won levels stand clear of their letters, and the rows of a small zone stand in the
+// middle of the sheet, under the zone's picture.
+TEST(Journey, AZoneShowsItsLevelsPlainlyAndInTheMiddleOfItsSheet) {
+    MenuPlayer player{8};
+    player.open("btnPlane", {"JourneyUI"});
+    for (const int zone : {0, 1}) {
+        tapZone(zone);
+        player.settleOn({"MissionsUI"});
+        const auto& list = static_cast<VelqoInfinityGridPanel&>(*KPX::findUI("MissionsUI"));
+        int stars = 0;
+        for (const KPXButtonBaseScript* item : list.gridPanel->items()) {
+            const auto& cell = static_cast<const BtnOneLevelScript&>(*item);
+            if (!cell.won->node().isActiveInScene()) continue;
+            const Rect star = cell.won->node().find("star")->worldRect();
+            ++stars;
+            for (const VelqoLabel* letter : cell.letterLabels) {
+                if (!letter->node().isActiveInScene()) continue;
+                EXPECT_FALSE(star.overlaps(inkOf(*letter))) << cell.levelID;
+            }
+        }
+        EXPECT_GE(stars, zone == 0 ? 5 : 2);
+        if (zone == 0) {
+            // Two rows, with as much room above them as below, above the banner's.
+            const Rect view = list.mainScrollView->node().worldRect();
+            const float above = view.max.y - list.gridPanel->items().front()->node().worldRect().max.y;
+            EXPECT_GT(above, view.size().y / 10) << "not at the top of an empty sheet";
+        }
+        player.open("btnClose", {"JourneyUI"});
+    }
 }
 
 TEST(Journey, KeepsItsPicturesOnlyWhileItShows) {
