@@ -26,16 +26,22 @@ std::filesystem::path programFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
+std::filesystem::path dataFolder() {
+    const std::filesystem::path program = programFolder();
+    std::error_code error;
+    if (std::filesystem::is_directory(program / "resources", error)) return program;
+    return program.parent_path() / "share" / "ombrila";
+}
+
 std::filesystem::path installedResources() {
-    return programFolder() / "resources";
+    return dataFolder() / "resources";
 }
 
 void resolveBackend(Settings& settings) {
     constexpr std::string_view kScheme = "file:";
     const std::string backend = settings.text("backend");
     if (!backend.starts_with(kScheme) || backend.starts_with("file:/")) return;
-    settings.set("backend",
-                 "file://" + escapedForUrl(programFolder()) + "/" + backend.substr(kScheme.size()));
+    settings.set("backend", "file://" + escapedForUrl(dataFolder()) + "/" + backend.substr(kScheme.size()));
 }
 
 }  // namespace ombrila

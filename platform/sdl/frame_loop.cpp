@@ -22,6 +22,14 @@ constexpr auto kRestBeforeReshaping = 500ms;
 
 }  // namespace
 
+/// Where the window manager draws none, or does not say, it is 0.
+FrameLoop::Frame FrameLoop::frameOf(SDL_Window& window) {
+    Frame frame;
+    if (SDL_GetWindowBordersSize(&window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+        return {};
+    return frame;
+}
+
 void FrameLoop::run() {
     // The first picture takes many frames' time to make. One frame without it gets start-up's own
     // waits under way, so that the two pass together.
@@ -86,13 +94,14 @@ void FrameLoop::keepShape() {
     resizedAt_.reset();
     if ((SDL_GetWindowFlags(&window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) != 0) return;
 
-    // The side that was moved more decides, as far as the desktop has room.
+    // The side that was moved more decides, as far as the desktop has room, frame and all.
     const Vec2 size = windowSize();
     const Vec2 change = glm::abs(size / shapedSize_ - 1.f);
     const int side = change.x > change.y ? 0 : 1;
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(&window_), &desktop) != 0) return;
-    Vec2 room{desktop.w, desktop.h};
+    const Frame frame = frameOf(window_);
+    Vec2 room{desktop.w - frame.left - frame.right, desktop.h - frame.top - frame.bottom};
     room[side] = std::min(room[side], size[side]);
 
     const Vec2 shaped = glm::round(fitInto(room, engine_.scene().canvas().size()));
@@ -100,6 +109,18 @@ void FrameLoop::keepShape() {
     if (std::exchange(correctedSize_, size) == size) return;
     shapedSize_ = shaped;
     if (shaped != size) SDL_SetWindowSize(&window_, static_cast<int>(shaped.x), static_cast<int>(shaped.y));
+    keepOnDesktop(desktop, frame, shaped);
+}
+
+/// A window grows from its top left corner, which may push its bottom off the desktop.
+void FrameLoop::keepOnDesktop(const SDL_Rect& desktop, const Frame& frame, Vec2 size) {
+    glm::ivec2 place{};
+    SDL_GetWindowPosition(&window_, &place.x, &place.y);
+    const glm::ivec2 first{desktop.x + frame.left, desktop.y + frame.top};
+    const glm::ivec2 last{desktop.x + desktop.w - frame.right - static_cast<int>(size.x),
+                          desktop.y + desktop.h - frame.bottom - static_cast<int>(size.y)};
+    const glm::ivec2 kept = glm::max(glm::min(place, last), first);
+    if (kept != place) SDL_SetWindowPosition(&window_, kept.x, kept.y);
 }
 
 void FrameLoop::waitForNextFrame() {

@@ -23,11 +23,21 @@ public:
 
 private:
     using WallClock = std::chrono::steady_clock;
+    /// What the window manager draws around the window, in pixels.
+    struct Frame {
+        int top = 0;
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+    };
+
+    static Frame frameOf(SDL_Window& window);
 
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
     void draw();
     void keepShape();
+    void keepOnDesktop(const SDL_Rect& desktop, const Frame& frame, Vec2 size);
     void waitForNextFrame();
     Vec2 windowSize() const;
 

@@ -6,6 +6,8 @@ namespace ombrila {
 namespace {
 
 constexpr const char* kContentType = "application/octet-stream";
+/// Asked for once by the server itself, and not recorded.
+constexpr const char* kWarmUpPath = "/.warm-up";
 
 TestServer::Request recordOf(const httplib::Request& request) {
     TestServer::Request record{request.path, {request.params.begin(), request.params.end()}};
@@ -26,6 +28,16 @@ TestServer::TestServer() : server_(std::make_unique<httplib::Server>()) {
     listener_ = std::jthread([this] { server_->listen_after_bind(); });
     // A server that is not yet running would miss its stop.
     while (!server_->is_running()) std::this_thread::yield();
+    warmUp();
+}
+
+/// The library sets up some of its statics while it handles its first request, and its threads
+/// then take them without a lock that the thread sanitizer can see. Once this thread has heard of
+/// that first request under the mutex, whatever it starts later sees them set up.
+void TestServer::warmUp() {
+    httplib::Client{"127.0.0.1", port_}.Get(kWarmUpPath);
+    std::unique_lock lock{mutex_};
+    changed_.wait(lock, [this] { return isWarm_; });
 }
 
 TestServer::~TestServer() {
@@ -66,6 +78,11 @@ void TestServer::awaitRequests(std::size_t count) {
 
 void TestServer::answer(Request request, httplib::Response& response) {
     std::unique_lock lock{mutex_};
+    if (request.path == kWarmUpPath) {
+        isWarm_ = true;
+        changed_.notify_all();
+        return;
+    }
     const Reply reply = replies_.contains(request.path) ? replies_.at(request.path) : Reply{.status = 404};
     requests_.push_back(std::move(request));
     changed_.notify_all();

@@ -59,6 +59,7 @@ public:
     void awaitRequests(std::size_t count);
 
 private:
+    void warmUp();
     void answer(Request request, httplib::Response& response);
 
     std::unique_ptr<httplib::Server> server_;
@@ -68,6 +69,7 @@ private:
     std::map<std::string, Reply> replies_;
     std::vector<Request> requests_;
     bool isClosing_ = false;
+    bool isWarm_ = false;
     std::jthread listener_;
 };
 

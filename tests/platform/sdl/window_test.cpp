@@ -56,8 +56,9 @@ TEST(RealWindow, AClickReachesItsButtonAHiddenWindowRestsAndASignalQuits) {
         };
     }
 
-    // The window is 405 x 720 at first. Pulled wider, it takes the phone's shape again once the
-    // hand rests, as far as the display's 800 pixels of height allow.
+    // The window is 405 x 720 at first, 40 pixels below the display's top. Pulled wider, it takes
+    // the phone's shape again once the hand rests, as far as the display's 800 pixels of height
+    // allow, and moves up so that its bottom stays on the display.
     FILE* player = popen(
         "xdotool search --sync --onlyvisible --name '^Ombrila$' "
         "mousemove --window %1 20 20 click 1 mousemove --window %1 385 20 click 1 "
@@ -70,6 +71,7 @@ TEST(RealWindow, AClickReachesItsButtonAHiddenWindowRestsAndASignalQuits) {
     said.resize(std::fread(said.data(), 1, said.size(), player));
     EXPECT_EQ(pclose(player), 0);
     EXPECT_THAT(said, testing::HasSubstr("Geometry: 450x800"));
+    EXPECT_THAT(said, testing::ContainsRegex("Position: [0-9]+,0 "));
     EXPECT_EQ(clicked, "top left;bottom right;");
     EXPECT_TRUE(watcher.hasSeenQuit);
     EXPECT_EQ(watcher.backgroundVisits, 1);
