@@ -12,7 +12,7 @@ namespace {
 constexpr int kLetterWidth = 45;
 constexpr int kPadding = 44;
 constexpr Vec2 kPunch{0.5f, 0.5f};
-/// A wrong word shakes its head: a third of a letter's width was lost between two frames.
+/// A wrong word shakes its head by about a letter's width, which a glance between two frames still catches.
 constexpr Vec2 kShake{0.075f, 0};
 constexpr float kShakeHalfSwings = 5;
 constexpr int kNewWordMs = 150;

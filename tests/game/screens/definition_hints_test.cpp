@@ -144,14 +144,14 @@ TEST(DefinitionCard, LeavesEveryCellOfItsWordInViewOnEveryScreenUpToTheLargestGr
         player.openLevel(player.findLevel([](const LevelModel& level) {
             return std::max(level.gridWidth, level.gridHeight) == LevelModel::kMaxSide;
         }));
-        // The lowest word lies nearest the wheel.
+        // The word that reaches lowest lies nearest the wheel.
         WordPtr lowest;
         int lowestCell = -1;
         for (const WordPtr& word : GC::getActiveLevel()->getLockedWords()) {
-            const int cell = cellOf(word);
+            const int cell = std::ranges::max(word->coordinates);
             if (cell > lowestCell) std::tie(lowest, lowestCell) = std::tuple{word, cell};
         }
-        player.tapCell(lowestCell);
+        player.tapCell(cellOf(lowest));
         player.tap("btnOpt2");
         player.settleOn({GameHudUI::kName, HintDialogUI::kName});
         const Rect card = static_cast<HintDialogUI*>(KPX::findUI(HintDialogUI::kName))->card->worldRect();
