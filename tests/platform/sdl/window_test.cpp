@@ -59,11 +59,15 @@ TEST(RealWindow, AClickReachesItsButtonAHiddenWindowRestsAndASignalQuits) {
     // The window is 405 x 720 at first, 40 pixels below the display's top. Pulled wider, it takes
     // the phone's shape again once the hand rests, as far as the display's 800 pixels of height
     // allow, and moves up so that its bottom stays on the display.
+    // A slow build takes a while to settle, and a click aimed before the move would miss.
     FILE* player = popen(
-        "xdotool search --sync --onlyvisible --name '^Ombrila$' "
-        "mousemove --window %1 20 20 click 1 mousemove --window %1 385 20 click 1 "
-        "mousemove --window %1 20 20 click 3 windowunmap --sync %1 sleep 0.3 windowmap --sync %1 "
-        "windowsize %1 700 600 sleep 0.8 getwindowgeometry %1 mousemove --window %1 430 780 click 1",
+        "w=$(xdotool search --sync --onlyvisible --name '^Ombrila$') && "
+        "xdotool mousemove --window $w 20 20 click 1 mousemove --window $w 385 20 click 1 "
+        "mousemove --window $w 20 20 click 3 windowunmap --sync $w sleep 0.3 windowmap --sync $w "
+        "windowsize $w 700 600 sleep 0.8 && "
+        "for try in $(seq 100); do "
+        "xdotool getwindowgeometry $w | grep -q 'Position: [0-9]*,0 ' && break; sleep 0.1; done; "
+        "xdotool getwindowgeometry $w mousemove --window $w 430 780 click 1",
         "r");
     window.run(game.engine());
 
