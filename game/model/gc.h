@@ -58,6 +58,11 @@ protected:
     void onGameIsInactive(int sceneId) override;
     bool onGameIsActive(int sceneId) override;
     void onSavingFails() override;
+    void onUpdate() override;
+
+private:
+    /// The player has yet to read that progress cannot be saved.
+    bool isSavingNoticeUnread = false;
 };
 
 }  // namespace ombrila

@@ -68,6 +68,11 @@ void showIllustrated(std::string sprite, std::string message, OnClosePanel callb
         });
 }
 
+bool isMessageDialogFree() {
+    const KPXGuiPanelInterface* dialog = KPX::findUI("DialogUI");
+    return !dialog || (!dialog->isWorking() && !dialog->node().isActive());
+}
+
 void showDialogYesNo(std::string message, OnClosePanel callback) {
     KPX::runOnMain([message = std::move(message), callback = std::move(callback)] {
         DialogUI::getDialogOKNO(message, callback, KPXLoc::Get(kTitleOK), KPXLoc::Get("dialogui_btn_no"))

@@ -16,6 +16,9 @@ namespace DialogUtils {
 void showDialogOK(std::string message, OnClosePanel callback);
 /// The same under a sprite.
 void showIllustrated(std::string sprite, std::string message, OnClosePanel callback);
+/// Whether the one message dialog holds no message now, so that a new one would take none's place.
+/// Main thread only.
+bool isMessageDialogFree();
 /// Shows the message and the first two buttons, and runs the action of the one that is tapped.
 void showDialogFor(KPXDialogConfig config);
 /// The callback gets DialogOK for yes, and DialogClose for no.

@@ -4,6 +4,7 @@
 #include "framework/ui/text/localization.h"
 #include "game/model/gc.h"
 #include "game/screens/achievements/achieve_ui.h"
+#include "game/screens/dialogs/dialog_ui.h"
 #include "game/screens/dialogs/dialog_utils.h"
 #include "game/screens/effects/coin_counter.h"
 #include "game/screens/effects/effect_manager.h"
@@ -119,7 +120,18 @@ void GC::updateProgress() {
 }
 
 void GC::onSavingFails() {
-    DialogUtils::showIllustrated("icon_warning", Loc::global_progress_cannot_be_saved(), {});
+    isSavingNoticeUnread = true;
+}
+
+void GC::onUpdate() {
+    // The message dialog is shared: the notice waits for one that is open, whose opener waits for its
+    // answer, and comes back when another took its place before the player closed it.
+    if (!isSavingNoticeUnread || !DialogUtils::isMessageDialogFree()) return;
+    DialogUI::getDialogOK(Loc::global_progress_cannot_be_saved(),
+                          ignoringResult(whileAlive(*this, [this] { isSavingNoticeUnread = false; })),
+                          KPXLoc::Get("dialogui_btn_ok"))
+        .illustrate("icon_warning")
+        .onShow();
 }
 
 void GC::showMessage(const std::string& text, Action onClosed) {

@@ -88,6 +88,40 @@ TEST(Dialogs, ASaveThatCannotBeWrittenIsToldOnceUntilOneIsWrittenAgain) {
     std::filesystem::remove(inTheWay);
 }
 
+TEST(Dialogs, ANoticeThatSavingFailsWaitsForAnOpenMessageAndComesBackIfPutAside) {
+    TestPlayer player;
+    player.skipTo(13);
+    player.enterLevel();
+    const std::filesystem::path inTheWay = player.flight.saveFolder / "newGSvg.save.new";
+    const auto told = [] { return TestPlayer::reads(Loc::global_progress_cannot_be_saved()); };
+    int answers = 0;
+
+    DialogUtils::showDialogOK("Claim your gift", [&answers](KPXButtonType) { ++answers; });
+    player.wait(1s);
+    std::filesystem::create_directory(inTheWay);
+    GC::save();
+    player.wait(1s);
+    EXPECT_TRUE(TestPlayer::reads("Claim your gift"));
+    EXPECT_FALSE(told()) << "the open message keeps its place";
+    player.tap("btnYES");
+    player.wait(1s);
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(told()) << "and then the notice comes";
+
+    // Another message takes the notice's place before the player read it: it comes back after.
+    DialogUtils::showDialogOK("Rate us", [&answers](KPXButtonType) { ++answers; });
+    player.wait(1s);
+    EXPECT_TRUE(TestPlayer::reads("Rate us"));
+    player.tap("btnYES");
+    player.wait(1s);
+    EXPECT_EQ(answers, 2);
+    EXPECT_TRUE(told());
+    player.tap("btnYES");
+    player.wait(1s);
+    EXPECT_FALSE(told());
+    std::filesystem::remove(inTheWay);
+}
+
 TEST(Dialogs, RateRequestsAreThreeDaysApartAlsoAcrossNewYear) {
     TestPlayer player{{.date = std::chrono::sys_days{std::chrono::year{2025} / 12 / 27} + 12h}};
     player.enterLevel();
