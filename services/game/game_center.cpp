@@ -30,7 +30,13 @@ std::int64_t GCGameCenter::getLastLeaderboardsUpdateInMinutes() {
 
 bool GCGameCenter::canUpdateLeaderboards() {
     const std::int64_t now = KPXUtils::getTimeInMinutes();
-    const std::int64_t minutes = now - getLastLeaderboardsUpdateInMinutes();
+    std::int64_t last = getLastLeaderboardsUpdateInMinutes();
+    // An update ahead of a clock that was set back counts as one now, so that no wait is longer.
+    if (last > now) {
+        last = now;
+        KPX::settingsSave(LEADERBOARDS_SAVE_NAME, static_cast<float>(now));
+    }
+    const std::int64_t minutes = now - last;
     KPX::i("Last leaderboards update time in m: " + std::to_string(minutes));
     if (minutes < kMinutesBetweenUpdates) {
         KPX::i("Skip leaderboards updates");

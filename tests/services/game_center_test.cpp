@@ -4,6 +4,7 @@
 
 #include "engine/base/files.h"
 #include "engine/text/text.h"
+#include "framework/core/utils/utils.h"
 #include "platform/local/local_game_services.h"
 #include "tests/support/services_game.h"
 
@@ -35,6 +36,14 @@ struct GameCenter : testing::Test {
 TEST_F(GameCenter, UpdatesAreMinutesApartWhateverThePreferenceHolds) {
     KPX::settingsSave(GCGameCenter::LEADERBOARDS_SAVE_NAME, -1e19f);
     EXPECT_TRUE(GCGameCenter::canUpdateLeaderboards());
+    EXPECT_FALSE(GCGameCenter::canUpdateLeaderboards());
+    game.run.clock.advance(10min);
+    EXPECT_TRUE(GCGameCenter::canUpdateLeaderboards());
+
+    // An update a year ahead of a clock that was set back waits no longer than one made now.
+    constexpr float kYearInMinutes = 365 * 24 * 60;
+    KPX::settingsSave(GCGameCenter::LEADERBOARDS_SAVE_NAME,
+                      static_cast<float>(KPXUtils::getTimeInMinutes()) + kYearInMinutes);
     EXPECT_FALSE(GCGameCenter::canUpdateLeaderboards());
     game.run.clock.advance(10min);
     EXPECT_TRUE(GCGameCenter::canUpdateLeaderboards());
