@@ -1,5 +1,7 @@
 #include "tests/support/test_server.h"
 
+#include <stdexcept>
+
 #include <httplib.h>
 
 namespace ombrila {
@@ -35,7 +37,12 @@ TestServer::TestServer() : server_(std::make_unique<httplib::Server>()) {
 /// then take them without a lock that the thread sanitizer can see. Once this thread has heard of
 /// that first request under the mutex, whatever it starts later sees them set up.
 void TestServer::warmUp() {
-    httplib::Client{"127.0.0.1", port_}.Get(kWarmUpPath);
+    if (!httplib::Client{"127.0.0.1", port_}.Get(kWarmUpPath)) {
+        // Without this, the listening thread would keep the constructor from ever ending.
+        server_->stop();
+        throw std::runtime_error("the test server does not answer its first request");
+    }
+    // Its handler has set the flag before it answered; the lock makes that seen here.
     std::unique_lock lock{mutex_};
     changed_.wait(lock, [this] { return isWarm_; });
 }
