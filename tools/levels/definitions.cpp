@@ -29,11 +29,11 @@ std::vector<Text> split(const Text& line, char32_t separator) {
     return parts;
 }
 
+/// A capital first, a full stop (or ! or ?) last.
 bool isSentence(const Text& field) {
+    const Text first = field.substr(0, 1);
     const char32_t last = field.back();
-    return toUpper(field.substr(0, 1)) == field.substr(0, 1) &&
-           toLower(field.substr(0, 1)) != field.substr(0, 1) &&
-           (last == U'.' || last == U'!' || last == U'?');
+    return toLower(first) != first && (last == U'.' || last == U'!' || last == U'?');
 }
 
 Text lowerFirst(Text text) {
@@ -60,12 +60,10 @@ public:
                 // It could match no word of a level, and would be left out without a word.
                 report(entry, "may only hold lower-case letters of the language");
             } else {
-                fields_.emplace(entry.word, &entry.fields);
+                accepted_.emplace(entry.word, &entry);
             }
         }
-        for (const BonusEntry& entry : bonus_.entries) {
-            if (fields_.contains(entry.word) && origins.at(entry.word) == entry.origin) render(entry);
-        }
+        for (const auto& [word, entry] : accepted_) render(*entry);
         return std::move(result_);
     }
 
@@ -117,15 +115,14 @@ private:
         }
         const std::optional<Text> meaning = meaningOf(base, lineNumber, problem);
         if (!meaning) return std::nullopt;
-        return kind->phrase + joiningWord(*kind, base) + base + language_.beforeMeaning +
-               lowerFirst(*meaning);
+        return kind->phrase + joiningWord(base) + base + language_.beforeMeaning + lowerFirst(*meaning);
     }
 
     std::optional<Text> meaningOf(const Text& base, std::size_t lineNumber, std::string& problem) const {
         const std::vector<Text>* lines = nullptr;
         std::vector<Text> hint;
-        if (const auto found = fields_.find(base); found != fields_.end()) {
-            lines = found->second;
+        if (const auto found = accepted_.find(base); found != accepted_.end()) {
+            lines = &found->second->fields;
         } else if (const auto hinted = hints_.find(base); hinted != hints_.end()) {
             hint = {hinted->second};
             lines = &hint;
@@ -147,19 +144,19 @@ private:
 
     /// French elides "de" before a vowel or a mute h: "Forme d'aimer", "Pluriel d'œuf", but "Pluriel de
     /// héros". A y elides only before a consonant: "d'ypérite", but "de yeti".
-    Text joiningWord(const FormKind& kind, const Text& base) const {
+    Text joiningWord(const Text& base) const {
         const Text plain = language_.compareForm(base.substr(0, 2));
         const auto isVowel = [](char32_t letter) { return Text{U"aeiouœæ"}.find(letter) != Text::npos; };
         const bool elides = isVowel(plain[0]) ||
                             (plain[0] == U'y' && plain.size() > 1 && !isVowel(plain[1])) ||
                             (plain[0] == U'h' && !bonus_.aspiratedH.contains(base));
-        return elides && !kind.elidedJoiner.empty() ? kind.elidedJoiner : kind.joiner;
+        return elides && !language_.elidedJoiner.empty() ? language_.elidedJoiner : language_.joiner;
     }
 
     const BonusDefinitions& bonus_;
     const Language& language_;
     std::map<Text, Text> hints_;
-    std::map<Text, const std::vector<Text>*> fields_;
+    std::map<Text, const BonusEntry*> accepted_;  ///< the first entry of each word that may be used
     RenderedDefinitions result_;
 };
 

@@ -14,8 +14,6 @@ constexpr int kLongestWord = 8;
 struct FormKind {
     Text name;  ///< as a definition file names it: "=plural tea"
     Text phrase;
-    Text joiner;
-    Text elidedJoiner = {};  ///< before a vowel or a mute h, where the language elides: " d'"
 };
 
 /// What the generator has to know about a word language.
@@ -28,6 +26,8 @@ struct Language {
     Text ownLetters;            ///< letters beyond a to z that appear on the wheel as they are
     std::vector<Text> endings;  ///< what may follow a stem, in compare form
     std::vector<FormKind> formKinds;
+    Text joiner;         ///< between a kind's phrase and the base
+    Text elidedJoiner;   ///< the same before a vowel or a mute h, where the language elides: " d'"
     Text beforeMeaning;  ///< between a form's base and the base's meaning: "Plural of tea: a drink..."
 
     /// The word as the player spells it: "été" is "ete", "año" stays "año".
