@@ -25,8 +25,8 @@ void Dictionary::add(DictionaryPtr entry) {
     slots_.try_emplace(std::move(key), Slot{std::move(entry)});
 }
 
-void Dictionary::addUnread(std::string key, std::uint32_t offset, std::uint32_t length) {
-    slots_.try_emplace(keyOf(key), Slot{nullptr, offset, length});
+void Dictionary::addUnread(const std::string& word, std::uint32_t offset, std::uint32_t length) {
+    slots_.try_emplace(keyOf(word), Slot{nullptr, offset, length});
 }
 
 void Dictionary::clear() {
@@ -47,10 +47,6 @@ const DictionaryPtr& Dictionary::entryOf(const Slot& slot) const {
     if (!slot.entry && text_ && read_)
         slot.entry = read_(std::string_view{*text_}.substr(slot.offset, slot.length));
     return slot.entry;
-}
-
-void addEntry(Dictionary& dictionary, DictionaryPtr entry) {
-    dictionary.add(std::move(entry));
 }
 
 }  // namespace ombrila

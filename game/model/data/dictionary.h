@@ -24,8 +24,8 @@ public:
 
     /// The first entry of a word stays.
     void add(DictionaryPtr entry);
-    /// An entry still to be read: the bytes [offset, offset + length) of the text.
-    void addUnread(std::string key, std::uint32_t offset, std::uint32_t length);
+    /// The entry of `word` still to be read: the bytes [offset, offset + length) of the text.
+    void addUnread(const std::string& word, std::uint32_t offset, std::uint32_t length);
     void reserve(std::size_t count) { slots_.reserve(count); }
     void clear();
 
@@ -49,8 +49,5 @@ private:
     EntryReader read_ = nullptr;
     std::unordered_map<std::string, Slot> slots_;
 };
-
-/// Adds under the word in lower case; the first entry of a word stays.
-void addEntry(Dictionary& dictionary, DictionaryPtr entry);
 
 }  // namespace ombrila

@@ -51,7 +51,7 @@ struct GameData : Tuning {
     static void prepareZoneLevelsForOB();
 
     static DictionaryPtr getDictionaryByWord(std::string_view text);
-    static void addDictionaryWord(DictionaryPtr entry) { addEntry(dictionaryWords, std::move(entry)); }
+    static void addDictionaryWord(DictionaryPtr entry) { dictionaryWords.add(std::move(entry)); }
 };
 
 }  // namespace ombrila

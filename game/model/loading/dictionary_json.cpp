@@ -34,7 +34,7 @@ std::optional<Dictionary> readDictionaryJson(std::shared_ptr<const std::string> 
     dictionary.reserve(entries->size());
     for (std::size_t index = 0; index < entries->size(); ++index) {
         try {
-            addEntry(dictionary, readEntry((*entries)[index]));
+            dictionary.add(readEntry((*entries)[index]));
         } catch (const std::exception& error) {
             KPX::exc(error.what());
             KPX::w("Error in loading one dictionary ID: > " + std::to_string(index));
