@@ -43,9 +43,10 @@ void DailyRewardUI::showRandomRewards(const Action& endDelegate) {
         return finish(KPXButtonType::DialogClose);
     }
     DailyRewardUI& panel = *create();
+    // Cards that are dealt, or claimed and on their way out, are not dealt again the same day: their
+    // opener keeps the result, and this one hears at once.
+    if (panel.node().isActive()) return finish(KPXButtonType::DialogClose);
     panel.setDelegate(finish);
-    // A card that is picked already is not taken away again.
-    if (panel.node().isActive()) return;
     panel.prepareUI();
     panel.onShow();
     GC::FS().playShowDailyRewards();

@@ -30,6 +30,27 @@ TEST(DailyReward, PaysThePickedCardOnceADay) {
     }
 }
 
+TEST(DailyReward, AnOfferWhileTheClaimClosesLetsTheClaimAnswerItsOwnOpenerAndPayOnce) {
+    MenuPlayer player{8};
+    player.restart(24h);
+    player.settleOn(kGift);
+    const auto coins = GC::game()->coins;
+    int firstAnswers = 0;
+    int secondAnswers = 0;
+    DailyRewardUI& gift = *DailyRewardUI::create();
+    gift.setDelegate([&firstAnswers](KPXButtonType) { ++firstAnswers; });
+
+    player.tap("card3");
+    player.tap("btnClose");
+    ASSERT_EQ(gift.getPanelState(), KPXPanelState::Closing);
+    DailyRewardUI::showRandomRewards([&secondAnswers] { ++secondAnswers; });
+    player.settleOn(kMenu);
+
+    EXPECT_EQ(firstAnswers, 1);
+    EXPECT_EQ(secondAnswers, 1) << "the cards on their way out answer the second at once";
+    EXPECT_EQ(GC::game()->coins, coins + std::stoi(gift.btnRewards[3]->lText->text()));
+}
+
 TEST(DailyReward, KnowsADayByItsDate) {
     MenuPlayer player{8};
     player.restart(24h);
