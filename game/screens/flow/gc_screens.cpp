@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "framework/core/utils/utils.h"
 #include "framework/ui/text/localization.h"
+#include "game/board/wheel/wheel_manager.h"
 #include "game/model/gc.h"
 #include "game/screens/achievements/achieve_ui.h"
 #include "game/screens/dialogs/dialog_ui.h"
@@ -127,6 +128,8 @@ void GC::onUpdate() {
     // The message dialog is shared: the notice waits for one that is open, whose opener waits for its
     // answer, and comes back when another took its place before the player closed it.
     if (!isSavingNoticeUnread || !DialogUtils::isMessageDialogFree()) return;
+    // Nor does it come over a word that is being spelled, which it would cut short.
+    if (const LetterInputManager* wheel = GameHudUI::inputMgr(); wheel && wheel->isFollowingStroke()) return;
     DialogUI::getDialogOK(Loc::global_progress_cannot_be_saved(),
                           ignoringResult(whileAlive(*this, [this] { isSavingNoticeUnread = false; })),
                           KPXLoc::Get("dialogui_btn_ok"))

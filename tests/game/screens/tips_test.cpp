@@ -1,8 +1,13 @@
+#include <filesystem>
+#include <set>
+
 #include <gtest/gtest.h>
 
+#include "engine/base/utf8.h"
 #include "engine/input/pointer.h"
 #include "game/board/wheel/wheel_manager.h"
 #include "game/screens/hud/hud_ui.h"
+#include "game/screens/texts/loc.h"
 #include "tests/support/level_player.h"
 #include "tools/pilot/sight.h"
 
@@ -45,6 +50,36 @@ TEST(Tips, AWordSpelledWhileTheTipOfLevelTwoComesIsJudgedBeforeTheTipShows) {
     player.tap("btnClose");
     player.spell("OÍR");
     EXPECT_TRUE(player.waitUntil([] { return GC::game()->isGameWon(); }));
+}
+
+// A save may fail while a finger spells; the notice must not come over the wheel and cut the word short.
+TEST(Tips, TheNoticeThatSavingFailsWaitsForAStrokeToEnd) {
+    LevelPlayer player;
+    player.skipTo(12);  // some of its words have no letter twice, so each letter has one place on the wheel
+    player.enterLevel();
+    WordPtr word;
+    for (const WordPtr& locked : GC::getActiveLevel()->getLockedWords()) {
+        const auto letters = utf8::characters(locked->wordToEqual);
+        if (std::set<std::string>(letters.begin(), letters.end()).size() == letters.size()) word = locked;
+    }
+    ASSERT_TRUE(word);
+    const std::vector<std::string> letters = utf8::characters(utf8::toUpper(word->wordToEqual));
+    const std::filesystem::path inTheWay = player.flight.saveFolder / "newGSvg.save.new";
+    const auto told = [] { return TestPlayer::reads(Loc::global_progress_cannot_be_saved()); };
+
+    std::filesystem::create_directory(inTheWay);
+    Pointer& pointer = engine().pointer();
+    pointer.press(letterOnWheel(letters.front()));
+    GC::save();
+    player.wait(1s);
+    EXPECT_FALSE(told()) << "not while a word is being spelled";
+    for (std::size_t index = 1; index < letters.size(); ++index) pointer.move(letterOnWheel(letters[index]));
+    pointer.release(letterOnWheel(letters.back()));
+    player.wait(1s);
+    EXPECT_TRUE(isFound(word->wordToEqual));
+    EXPECT_TRUE(told());
+    player.tap("btnYES");
+    std::filesystem::remove(inTheWay);
 }
 
 }  // namespace
