@@ -44,7 +44,7 @@ Text lowerFirst(Text text) {
 class Renderer {
 public:
     Renderer(const BonusDefinitions& bonus, const Lexicon& lexicon, const Language& language)
-        : bonus_{bonus}, language_{language} {
+        : bonus_{bonus}, lexicon_{lexicon}, language_{language} {
         for (const Entry& entry : lexicon.entries) hints_.emplace(entry.word, entry.definition);
     }
 
@@ -56,6 +56,9 @@ public:
                 report(entry, "is already at " + first->second);
             } else if (hints_.contains(entry.word)) {
                 report(entry, "is a grid word, whose hint serves as its definition");
+            } else if (const auto unlisted = lexicon_.unlisted.find(entry.word);
+                       unlisted != lexicon_.unlisted.end()) {
+                report(entry, "has a definition but is set aside at " + unlisted->second);
             } else if (!language_.hasLetters(entry.word)) {
                 // It could match no word of a level, and would be left out without a word.
                 report(entry, "may only hold lower-case letters of the language");
@@ -154,6 +157,7 @@ private:
     }
 
     const BonusDefinitions& bonus_;
+    const Lexicon& lexicon_;
     const Language& language_;
     std::map<Text, Text> hints_;
     std::map<Text, const BonusEntry*> accepted_;  ///< the first entry of each word that may be used

@@ -165,7 +165,8 @@ private:
     std::vector<Text> bonusWordsOf(const Wheel& wheel, std::set<Text> spellings) const {
         std::vector<Text> words;
         const auto consider = [&](const Text& word) {
-            if (!lexicon_.blocked.contains(word) && spellings.insert(language_.compareForm(word)).second)
+            if (!lexicon_.blocked.contains(word) && !lexicon_.unlisted.contains(word) &&
+                spellings.insert(language_.compareForm(word)).second)
                 words.push_back(word);
         };
         for (const Rank rank : wheel.words) consider(wordAt(rank));

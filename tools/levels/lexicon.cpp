@@ -15,6 +15,20 @@ void readWords(std::istream& lines, const std::string& fileName, std::set<Text>&
     forEachLine(lines, fileName, [&](const Text& line, const std::string&) { words.insert(line); });
 }
 
+void readUnlisted(const fs::path& folder, std::map<Text, std::string>& words) {
+    if (!fs::is_directory(folder)) return;
+    for (const fs::path& path : std::set<fs::path>{fs::directory_iterator{folder}, {}}) {
+        if (path.extension() != ".txt") continue;
+        std::ifstream file{path};
+        if (!file) throw std::runtime_error("cannot read " + path.string());
+        forEachLine(file, "unlisted/" + path.filename().string(),
+                    [&](const Text& line, const std::string& origin) {
+                        if (const auto [first, isNew] = words.emplace(line, origin); !isNew)
+                            throw std::runtime_error("is already at " + first->second);
+                    });
+    }
+}
+
 }  // namespace
 
 void forEachLine(std::istream& lines, const std::string& fileName, const LineReader& read) {
@@ -47,7 +61,7 @@ Lexicon loadLexicon(const fs::path& folder) {
     for (const fs::path& path :
          std::set<fs::path>{fs::directory_iterator{folder}, fs::directory_iterator{}}) {
         const std::string name = path.filename();
-        if (!fs::is_regular_file(path)) continue;  // bonus/ holds the definitions of the bonus words
+        if (!fs::is_regular_file(path)) continue;  // bonus/ and unlisted/ are read on their own
         std::ifstream file{path};
         if (!file) throw std::runtime_error("cannot read " + path.string());
         if (name.ends_with(".tsv")) {
@@ -58,6 +72,7 @@ Lexicon loadLexicon(const fs::path& folder) {
             readWords(file, name, lexicon.accepted);
         }
     }
+    readUnlisted(folder / "unlisted", lexicon.unlisted);
     return lexicon;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct Lexicon {
         entries;             ///< the words that grids are made of; the index is the rank, most familiar first
     std::set<Text> blocked;  ///< never in a level, not even as a bonus word
     std::set<Text> accepted;  ///< real words that the spelling dictionary lacks
+    /// Words that the spelling dictionary accepts but that no player knows and no one could define: no level
+    /// lists them as bonus words. Unlike blocked words, they may still be read around a wheel, so setting
+    /// one aside changes the bonus lists alone. The word's file and line, for error messages.
+    std::map<Text, std::string> unlisted;
 };
 
 using LineReader = std::function<void(const Text& line, const std::string& origin)>;
@@ -34,7 +39,8 @@ void forEachLine(std::istream& lines, const std::string& fileName, const LineRea
 /// Throws std::runtime_error, with the file's name and the line, at a line of any other shape.
 std::vector<Entry> readEntries(std::istream& lines, const std::string& fileName);
 
-/// Reads a folder's *.tsv in the order of their names, its blocked*.txt and its accepted*.txt.
+/// Reads a folder's *.tsv in the order of their names, its blocked*.txt, its accepted*.txt and
+/// unlisted/*.txt.
 Lexicon loadLexicon(const std::filesystem::path& folder);
 
 }  // namespace ombrila::levels

@@ -80,6 +80,14 @@ std::vector<std::string> findProblems(const Lexicon& lexicon, const Language& la
             problems.push_back(fmt::format("{}: {}: {}", entry.origin, encode(entry.word), *problem));
         }
     }
+    for (const auto& [word, origin] : lexicon.unlisted) {
+        if (const auto grid = origins.find(word); grid != origins.end()) {
+            problems.push_back(
+                fmt::format("{}: {}: is a grid word, at {}", origin, encode(word), grid->second));
+        } else if (lexicon.accepted.contains(word)) {
+            problems.push_back(fmt::format("{}: {}: is also in accepted.txt", origin, encode(word)));
+        }
+    }
     return problems;
 }
 

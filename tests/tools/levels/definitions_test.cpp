@@ -34,7 +34,8 @@ Rendered render(const char* language, const std::string& bonusLines, const std::
     folder.write("bonus/a.tsv", bonusLines);
     if (!aspirated.empty()) folder.write("aspirated-h.txt", aspirated);
     const Lexicon lexicon{
-        .entries = {{U"tea", U"A hot drink.", "01.tsv:1"}, {U"thé", U"Boisson chaude.", ""}}};
+        .entries = {{U"tea", U"A hot drink.", "01.tsv:1"}, {U"thé", U"Boisson chaude.", ""}},
+        .unlisted = {{U"tae", "unlisted/t.txt:1"}}};
     return {renderDefinitions(loadBonusDefinitions(folder.path()), lexicon, languageNamed(language))};
 }
 
@@ -93,6 +94,7 @@ TEST(BonusDefinitions, EachFaultIsNamedWithItsPlace) {
         {"teas\t=plural tea#x", "names no line of its base"},
         {"cup\t=plural tea\ncups\t=plural cup", "cups: its base cup is itself defined by a reference"},
         {"tea\tA drink.", "tea: is a grid word"},
+        {"tae\tA word.", "tae: has a definition but is set aside at unlisted/t.txt:1"},
         {"Teas\t=plural tea", "Teas: may only hold lower-case letters of the language"},
         {"te as\tDrinks.", "may only hold lower-case letters"},
         {"ore\tA rock.\nore\tA stone.", "bonus/a.tsv:2: ore: is already at bonus/a.tsv:1"},

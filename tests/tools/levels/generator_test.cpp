@@ -43,6 +43,21 @@ TEST(Generator, AccentsFoldOnTheWheelAndEachSpellingIsListedOnce) {
     EXPECT_THAT(level.bonusWords, ElementsAre(U"aoñ", U"ñao"));
 }
 
+TEST(Generator, AWordSetAsideLeavesTheBonusListAndNothingElse) {
+    Lexicon lexicon = lexiconOf({U"lame", U"meal", U"male", U"elm", U"ale"});
+    const std::set<Text> dictionary{U"lea", U"mel", U"alme", U"lam"};
+    const Level before = generate(lexicon, "english", 1, dictionary).at(0);
+    lexicon.unlisted = {{U"alme", "unlisted/a.txt:1"}, {U"mel", "unlisted/m.txt:1"}};
+    const Level after = generate(lexicon, "english", 1, dictionary).at(0);
+
+    std::vector<Text> kept = before.bonusWords;
+    std::erase_if(kept, [](const Text& word) { return word == U"alme" || word == U"mel"; });
+    ASSERT_EQ(kept.size(), before.bonusWords.size() - 2);
+    EXPECT_EQ(after.bonusWords, kept);
+    EXPECT_EQ(after.wheel, before.wheel);
+    EXPECT_EQ(gridWordsOf(after), gridWordsOf(before));
+}
+
 TEST(Generator, NeitherAWheelNorARecentWordComesAgain) {
     const Lexicon lexicon = lexiconOf({U"cat", U"act", U"top", U"pot", U"coat", U"taco"});
     const std::vector<Level> levels = generate(lexicon, "english", 2);

@@ -32,6 +32,7 @@ TEST(Lexicon, RanksFollowTheNamesOfTheFiles) {
     folder.write("blocked.txt", "darn\n");
     folder.write("blocked-abbreviations.txt", "etc\n");
     folder.write("accepted.txt", "grey\n");
+    folder.write("unlisted/t.txt", "# not words\nter\n");
 
     const Lexicon lexicon = loadLexicon(folder.path());
 
@@ -41,6 +42,23 @@ TEST(Lexicon, RanksFollowTheNamesOfTheFiles) {
     EXPECT_EQ(lexicon.entries[1].word, U"yak");
     EXPECT_THAT(lexicon.blocked, ElementsAre(U"darn", U"etc"));
     EXPECT_THAT(lexicon.accepted, ElementsAre(U"grey"));
+    EXPECT_THAT(lexicon.unlisted, ElementsAre(testing::Pair(U"ter", "unlisted/t.txt:2")));
+
+    folder.write("unlisted/u.txt", "ura\nura\n");
+    EXPECT_THAT([&] { loadLexicon(folder.path()); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    HasSubstr("unlisted/u.txt:2: is already at unlisted/u.txt:1")));
+}
+
+TEST(Lexicon, AWordSetAsideIsNeitherAGridWordNorAnAcceptedOne) {
+    const Lexicon lexicon{
+        .entries = entriesOf("cat\tIt purrs.\n"),
+        .accepted = {U"grey"},
+        .unlisted = {
+            {U"cat", "unlisted/c.txt:1"}, {U"grey", "unlisted/g.txt:1"}, {U"ter", "unlisted/t.txt:1"}}};
+    EXPECT_THAT(findProblems(lexicon, languageNamed("english"), [](const Text&) { return true; }),
+                ElementsAre("unlisted/c.txt:1: cat: is a grid word, at 01.tsv:1",
+                            "unlisted/g.txt:1: grey: is also in accepted.txt"));
 }
 
 TEST(Lexicon, AMalformedLineIsNamed) {
