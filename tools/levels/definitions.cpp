@@ -54,8 +54,10 @@ public:
             const auto [first, isNew] = origins.emplace(entry.word, entry.origin);
             if (!isNew) {
                 report(entry, "is already at " + first->second);
-            } else if (hints_.contains(entry.word)) {
-                report(entry, "is a grid word, whose hint serves as its definition");
+            } else if (hints_.contains(entry.word) &&
+                       std::ranges::any_of(
+                           entry.fields, [](const Text& field) { return field.front() == kReferenceMark; })) {
+                report(entry, "is a grid word, whose line may only hold the meanings that its forms take");
             } else if (const auto unlisted = lexicon_.unlisted.find(entry.word);
                        unlisted != lexicon_.unlisted.end()) {
                 report(entry, "has a definition but is set aside at " + unlisted->second);
@@ -87,7 +89,8 @@ private:
             }
             lines.push_back(*line);
         }
-        result_.lines.emplace(entry.word, std::move(lines));
+        // A grid word keeps its hint, which must not give the word away; its line serves its forms.
+        if (!hints_.contains(entry.word)) result_.lines.emplace(entry.word, std::move(lines));
     }
 
     std::optional<Text> renderField(const Text& field, std::string& problem) const {

@@ -35,7 +35,9 @@ struct RenderedDefinitions {
     std::vector<std::string> problems;  ///< "bonus/t.tsv:3: teas: what is wrong"
 };
 
-/// A reference takes its base's meaning from the bonus entries or, for a grid word, from its hint.
+/// A reference takes its base's meaning from the bonus entries or else, for a grid word, from its hint. A
+/// grid word's own bonus entry is never among the lines: the grid shows its hint, and only its forms say
+/// more.
 RenderedDefinitions renderDefinitions(const BonusDefinitions& bonus, const Lexicon& lexicon,
                                       const Language& language);
 

@@ -79,6 +79,12 @@ TEST(BonusDefinitions, ReferencesTakeTheMeaningOfTheirBase) {
 
     EXPECT_EQ(render("spanish", "amar\tQuerer mucho.\namó\t=forma amar\n").linesOf(U"amó"),
               "Forma de amar: querer mucho.");
+
+    // A grid word's line gives its forms a plainer meaning than its hint, and the grid keeps the hint.
+    const Rendered plainer = render("english", "teas\t=plural tea\ntea\tA drink made from dried leaves.\n");
+    EXPECT_EQ(plainer.problems(), "");
+    EXPECT_EQ(plainer.linesOf(U"teas"), "Plural of tea: a drink made from dried leaves.");
+    EXPECT_EQ(plainer.linesOf(U"tea"), "(none)");
 }
 
 TEST(BonusDefinitions, EachFaultIsNamedWithItsPlace) {
@@ -93,7 +99,8 @@ TEST(BonusDefinitions, EachFaultIsNamedWithItsPlace) {
         {"teas\t=plural tea#2", "its base tea has no line 2"},
         {"teas\t=plural tea#x", "names no line of its base"},
         {"cup\t=plural tea\ncups\t=plural cup", "cups: its base cup is itself defined by a reference"},
-        {"tea\tA drink.", "tea: is a grid word"},
+        {"tea\t=plural tee",
+         "tea: is a grid word, whose line may only hold the meanings that its forms take"},
         {"tae\tA word.", "tae: has a definition but is set aside at unlisted/t.txt:1"},
         {"Teas\t=plural tea", "Teas: may only hold lower-case letters of the language"},
         {"te as\tDrinks.", "may only hold lower-case letters"},
