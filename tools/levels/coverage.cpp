@@ -38,15 +38,15 @@ std::string coverageReport(const WordUse& use, const Lexicon& lexicon,
     Share grid;
     Share bonus;
     std::vector<std::pair<Text, int>> undefined;
-    for (const auto& [word, timesListed] : use.gridWords) {
-        grid.add(timesListed, hinted.contains(word));
-        if (!hinted.contains(word)) undefined.emplace_back(word, timesListed);
-    }
+    const auto count = [&](Share& share, const Text& word, int timesListed, bool defined) {
+        share.add(timesListed, defined);
+        if (!defined) undefined.emplace_back(word, timesListed);
+    };
+    for (const auto& [word, timesListed] : use.gridWords)
+        count(grid, word, timesListed, hinted.contains(word));
     for (const auto& [word, timesListed] : use.bonusOnlyWords) {
         // A lexicon word that no grid of these levels holds is still written with its hint.
-        const bool defined = hinted.contains(word) || definitions.lines.contains(word);
-        bonus.add(timesListed, defined);
-        if (!defined) undefined.emplace_back(word, timesListed);
+        count(bonus, word, timesListed, hinted.contains(word) || definitions.lines.contains(word));
     }
     std::ranges::stable_sort(undefined, std::greater{}, &std::pair<Text, int>::second);
 

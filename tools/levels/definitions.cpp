@@ -17,18 +17,6 @@ constexpr char32_t kReferenceMark = U'=';
 constexpr char32_t kLineMark = U'#';
 constexpr std::size_t kMostFields = 2;
 
-std::vector<Text> split(const Text& line, char32_t separator) {
-    std::vector<Text> parts(1);
-    for (const char32_t letter : line) {
-        if (letter == separator) {
-            parts.emplace_back();
-        } else {
-            parts.back() += letter;
-        }
-    }
-    return parts;
-}
-
 /// A capital first, a full stop (or ! or ?) last.
 bool isSentence(const Text& field) {
     const Text first = field.substr(0, 1);
@@ -167,34 +155,26 @@ private:
     RenderedDefinitions result_;
 };
 
-void readLines(const fs::path& path, const LineReader& read) {
-    std::ifstream file{path};
-    if (!file) throw std::runtime_error("cannot read " + path.string());
-    forEachLine(file, path.parent_path().filename().string() + "/" + path.filename().string(), read);
-}
-
 }  // namespace
 
 BonusDefinitions loadBonusDefinitions(const fs::path& folder) {
     BonusDefinitions definitions;
     if (const fs::path aspirated = folder / "aspirated-h.txt"; fs::is_regular_file(aspirated)) {
-        readLines(aspirated,
-                  [&](const Text& line, const std::string&) { definitions.aspiratedH.insert(line); });
+        std::ifstream file{aspirated};
+        if (!file) throw std::runtime_error("cannot read " + aspirated.string());
+        forEachLine(file, "aspirated-h.txt",
+                    [&](const Text& line, const std::string&) { definitions.aspiratedH.insert(line); });
     }
-    if (!fs::is_directory(folder / "bonus")) return definitions;
-    for (const fs::path& path : std::set<fs::path>{fs::directory_iterator{folder / "bonus"}, {}}) {
-        if (path.extension() != ".tsv") continue;
-        readLines(path, [&](const Text& line, const std::string& origin) {
-            std::vector<Text> fields = split(line, U'\t');
-            if (fields.size() < 2 || fields.size() > kMostFields + 1 ||
-                std::ranges::any_of(fields, &Text::empty)) {
-                throw std::runtime_error("expected a word, a tab and one or two definitions apart by a tab");
-            }
-            Text word = std::move(fields.front());
-            fields.erase(fields.begin());
-            definitions.entries.push_back({std::move(word), std::move(fields), origin});
-        });
-    }
+    forEachLineInFolder(folder / "bonus", ".tsv", [&](const Text& line, const std::string& origin) {
+        std::vector<Text> fields = split(line, U'\t');
+        if (fields.size() < 2 || fields.size() > kMostFields + 1 ||
+            std::ranges::any_of(fields, &Text::empty)) {
+            throw std::runtime_error("expected a word, a tab and one or two definitions apart by a tab");
+        }
+        Text word = std::move(fields.front());
+        fields.erase(fields.begin());
+        definitions.entries.push_back({std::move(word), std::move(fields), origin});
+    });
     return definitions;
 }
 

@@ -15,20 +15,6 @@ void readWords(std::istream& lines, const std::string& fileName, std::set<Text>&
     forEachLine(lines, fileName, [&](const Text& line, const std::string&) { words.insert(line); });
 }
 
-void readUnlisted(const fs::path& folder, std::map<Text, std::string>& words) {
-    if (!fs::is_directory(folder)) return;
-    for (const fs::path& path : std::set<fs::path>{fs::directory_iterator{folder}, {}}) {
-        if (path.extension() != ".txt") continue;
-        std::ifstream file{path};
-        if (!file) throw std::runtime_error("cannot read " + path.string());
-        forEachLine(file, "unlisted/" + path.filename().string(),
-                    [&](const Text& line, const std::string& origin) {
-                        if (const auto [first, isNew] = words.emplace(line, origin); !isNew)
-                            throw std::runtime_error("is already at " + first->second);
-                    });
-    }
-}
-
 }  // namespace
 
 void forEachLine(std::istream& lines, const std::string& fileName, const LineReader& read) {
@@ -42,6 +28,16 @@ void forEachLine(std::istream& lines, const std::string& fileName, const LineRea
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(fmt::format("{}: {}", origin, error.what()));
         }
+    }
+}
+
+void forEachLineInFolder(const fs::path& folder, std::string_view extension, const LineReader& read) {
+    if (!fs::is_directory(folder)) return;
+    for (const fs::path& path : std::set<fs::path>{fs::directory_iterator{folder}, {}}) {
+        if (path.extension() != extension) continue;
+        std::ifstream file{path};
+        if (!file) throw std::runtime_error("cannot read " + path.string());
+        forEachLine(file, folder.filename().string() + "/" + path.filename().string(), read);
     }
 }
 
@@ -72,7 +68,10 @@ Lexicon loadLexicon(const fs::path& folder) {
             readWords(file, name, lexicon.accepted);
         }
     }
-    readUnlisted(folder / "unlisted", lexicon.unlisted);
+    forEachLineInFolder(folder / "unlisted", ".txt", [&](const Text& line, const std::string& origin) {
+        if (const auto [first, isNew] = lexicon.unlisted.emplace(line, origin); !isNew)
+            throw std::runtime_error("is already at " + first->second);
+    });
     return lexicon;
 }
 

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <map>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "tools/levels/text.h"
@@ -34,6 +35,11 @@ using LineReader = std::function<void(const Text& line, const std::string& origi
 /// Calls `read` with each line that is neither blank nor a comment (#), and the file's name and the line's
 /// number. Throws std::runtime_error with those at a line that is not UTF-8 or that `read` refuses.
 void forEachLine(std::istream& lines, const std::string& fileName, const LineReader& read);
+
+/// forEachLine of each file of `folder` whose name ends in `extension`, in the order of their names, each
+/// named "folder/file". A folder that does not exist has no lines.
+void forEachLineInFolder(const std::filesystem::path& folder, std::string_view extension,
+                         const LineReader& read);
 
 /// Reads lines of a word, a tab and a definition. Blank lines and lines that start with # are skipped.
 /// Throws std::runtime_error, with the file's name and the line, at a line of any other shape.

@@ -44,4 +44,16 @@ Text sorted(Text letters) {
     return letters;
 }
 
+std::vector<Text> split(TextView text, char32_t separator) {
+    std::vector<Text> parts(1);
+    for (const char32_t letter : text) {
+        if (letter == separator) {
+            parts.emplace_back();
+        } else {
+            parts.back() += letter;
+        }
+    }
+    return parts;
+}
+
 }  // namespace ombrila::levels

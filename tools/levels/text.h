@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ombrila::levels {
 
@@ -16,5 +17,8 @@ std::string encode(TextView text);
 Text toLower(Text text);
 Text toUpper(Text text);
 Text sorted(Text letters);
+
+/// The parts between separators: "a\tb\t" gives "a", "b" and "".
+std::vector<Text> split(TextView text, char32_t separator);
 
 }  // namespace ombrila::levels

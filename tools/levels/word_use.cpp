@@ -1,10 +1,12 @@
 #include "tools/levels/word_use.h"
 
 #include <istream>
-#include <set>
 
 namespace ombrila::levels {
 namespace {
+
+/// A level's line starts with its id, its grid's width and height, and its wheel.
+constexpr std::size_t kFirstWordField = 4;
 
 void dropGridWords(WordUse& use) {
     std::erase_if(use.bonusOnlyWords, [&](const auto& word) { return use.gridWords.contains(word.first); });
@@ -23,24 +25,19 @@ WordUse wordUseOf(const std::vector<Level>& levels) {
 }
 
 WordUse readWordUse(std::istream& levelFile) {
+    const Text bonusMark = decode(kBonusMark);
     WordUse use;
-    std::string line;
-    while (std::getline(levelFile, line)) {
-        std::vector<std::string_view> fields;
-        for (std::size_t start = 0; start <= line.size();) {
-            const std::size_t end = std::min(line.find('\t', start), line.size());
-            fields.emplace_back(line.data() + start, end - start);
-            start = end + 1;
-        }
+    for (std::string line; std::getline(levelFile, line);) {
+        const std::vector<Text> fields = split(decode(line), U'\t');
         bool bonus = false;
-        for (std::size_t index = 4; index < fields.size(); ++index) {
-            const std::string_view field = fields[index];
-            if (field == kBonusMark) {
+        for (std::size_t index = kFirstWordField; index < fields.size(); ++index) {
+            const Text& field = fields[index];
+            if (field == bonusMark) {
                 bonus = true;
             } else if (bonus) {
-                ++use.bonusOnlyWords[decode(field)];
+                ++use.bonusOnlyWords[field];
             } else if (!field.empty()) {
-                ++use.gridWords[decode(field.substr(0, field.find('|')))];
+                ++use.gridWords[field.substr(0, field.find(U'|'))];
             }
         }
     }
